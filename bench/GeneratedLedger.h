@@ -1,0 +1,37 @@
+#pragma once
+
+#include "storage/CalendarDate.h"
+#include "storage/MainState.h"
+#include "storage/RecordCodecs.h"
+
+#include <cstring>
+#include <random>
+#include <vector>
+
+namespace qinghe::bench {
+
+// A catalogue of 511 named products, every tenth one an expense.
+inline void fillCatalogue(MainState& state)
+{
+    for (int slot = 1; slot <= kCatalogueSlots; ++slot)
+        state.Products[static_cast<std::size_t>(slot)] = {"商品" + std::to_string(slot), slot % 10 == 0 ? -2.5F : 0.5F * static_cast<float>(slot)};
+}
+
+// The bytes of a ledger file of `count` live records spread over five years and 511 products.
+inline std::vector<std::byte> generatedLedgerFile(int count)
+{
+    std::mt19937 random(20261212);
+    std::uniform_int_distribution<int> product(1, kCatalogueSlots);
+    std::uniform_int_distribution<int> minute(0, 1439);
+    std::uniform_int_distribution<int> day(dayFromCivil(2021, 1, 1), dayFromCivil(2025, 12, 31));
+    std::vector<std::byte> file(static_cast<std::size_t>(count) * kLedgerRecordSize);
+    for (int i = 0; i < count; ++i) {
+        const LedgerRecord record{static_cast<std::int16_t>(product(random)), static_cast<std::int16_t>(minute(random)),
+                                  static_cast<double>(day(random))};
+        const LedgerRecordBytes bytes = encodeLedgerRecord(record);
+        std::memcpy(file.data() + static_cast<std::size_t>(i) * kLedgerRecordSize, bytes.data(), bytes.size());
+    }
+    return file;
+}
+
+} // namespace qinghe::bench

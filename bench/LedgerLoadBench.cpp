@@ -1,0 +1,24 @@
+#include "GeneratedLedger.h"
+
+#include "storage/LedgerLoad.h"
+
+#include <benchmark/benchmark.h>
+
+namespace qinghe::bench {
+namespace {
+
+void BM_LoadLedger(benchmark::State& run)
+{
+    const std::vector<std::byte> file = generatedLedgerFile(static_cast<int>(run.range(0)));
+    MainState state;
+    fillCatalogue(state);
+    for (auto _ : run) {
+        benchmark::DoNotOptimize(loadLedger(file, state));
+        benchmark::DoNotOptimize(state.Records.data());
+    }
+    run.SetItemsProcessed(run.iterations() * run.range(0));
+}
+BENCHMARK(BM_LoadLedger)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace qinghe::bench

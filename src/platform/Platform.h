@@ -1,0 +1,75 @@
+#pragma once
+
+#include "storage/CalendarDate.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace qinghe {
+
+// An open file addressed by byte offset. Writes go straight to the file: nothing is buffered.
+class DataFile {
+public:
+    virtual ~DataFile() = default;
+    // Bytes past the end of the file read as zeros. False on a read error.
+    virtual bool readAt(std::uint64_t offset, std::span<std::byte> out) = 0;
+    // False when the bytes could not all be written (a full disk, an I/O error).
+    virtual bool writeAt(std::uint64_t offset, std::span<const std::byte> bytes) = 0;
+    virtual std::uint64_t size() = 0;
+};
+
+enum class OpenMode {
+    ExistingOnly,     // fail when the file is missing
+    CreateIfMissing,  // create it empty, readable by the owner alone
+};
+
+enum class MessageIcon { Stop, Question, Exclamation, Information, None };
+enum class MessageButtons { Ok, YesNo };
+enum class MessageAnswer { Ok, Yes, No };
+
+struct LocalDateTime {
+    DayNumber day = 0;
+    std::int16_t minute = 0;
+};
+
+// Files and folders, and the locks that keep a second copy of the program out.
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+
+    virtual bool fileExists(const std::string& path) = 0;
+    virtual std::unique_ptr<DataFile> openFile(const std::string& path, OpenMode mode) = 0;
+    // Opens the file for reading and writing and takes an exclusive lock that lasts as long as
+    // the returned handle. nullptr when the file cannot be opened or another holder has the lock.
+    virtual std::unique_ptr<DataFile> openLocked(const std::string& path, OpenMode mode) = 0;
+    // Copies a whole file; the copy appears complete or not at all.
+    virtual bool copyFile(const std::string& from, const std::string& to) = 0;
+    virtual bool makeFolder(const std::string& path) = 0;
+};
+
+// The one seam between the program and the outside world: files, locks, the clock, message and
+// input boxes, the beep, and the window system's pending events. Tests use a scripted one.
+class Platform : public virtual FileSystem {
+public:
+    virtual LocalDateTime now() = 0;
+
+    virtual MessageAnswer showMessage(const std::string& title, const std::string& text, MessageIcon icon,
+                                      MessageButtons buttons) = 0;
+    // nullopt when the operator cancels.
+    virtual std::optional<std::string> askText(const std::string& title, const std::string& prompt,
+                                               const std::string& initial) = 0;
+    virtual void beep() = 0;
+
+    // Lets queued window events run (clicks, typing, a close) before the caller goes on.
+    virtual void letEventsRun() = 0;
+    // Ends this run of the program. The real platform never returns; a scripted one marks the
+    // run as ended and returns, so every caller returns at once after it.
+    virtual void endProcess() = 0;
+    virtual bool processEnded() const = 0;
+};
+
+} // namespace qinghe

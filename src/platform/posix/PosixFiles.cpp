@@ -1,0 +1,165 @@
+#include "platform/posix/PosixFiles.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace qinghe {
+
+namespace {
+
+constexpr mode_t kOwnerOnlyFile = 0600;
+constexpr mode_t kOwnerOnlyFolder = 0700;
+
+class PosixDataFile final : public DataFile {
+public:
+    explicit PosixDataFile(int descriptor) : fd_(descriptor) {}
+    ~PosixDataFile() override { ::close(fd_); }
+    PosixDataFile(const PosixDataFile&) = delete;
+    PosixDataFile& operator=(const PosixDataFile&) = delete;
+
+    bool readAt(std::uint64_t offset, std::span<std::byte> out) override
+    {
+        std::size_t done = 0;
+        while (done < out.size()) {
+            const ssize_t got = ::pread(fd_, out.data() + done, out.size() - done, static_cast<off_t>(offset + done));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                return false;
+            if (got == 0)
+                break;
+            done += static_cast<std::size_t>(got);
+        }
+        std::memset(out.data() + done, 0, out.size() - done);
+        return true;
+    }
+
+    bool writeAt(std::uint64_t offset, std::span<const std::byte> bytes) override
+    {
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            const ssize_t put = ::pwrite(fd_, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
+            if (put < 0 && errno == EINTR)
+                continue;
+            if (put <= 0)
+                return false;
+            done += static_cast<std::size_t>(put);
+        }
+        // A recorded sale must survive a power cut right after the operator saw it.
+        return ::fdatasync(fd_) == 0;
+    }
+
+    std::uint64_t size() override
+    {
+        struct stat info {};
+        return ::fstat(fd_, &info) == 0 ? static_cast<std::uint64_t>(info.st_size) : 0;
+    }
+
+private:
+    int fd_;
+};
+
+bool writeAll(int fd, const std::vector<char>& bytes)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            return false;
+        done += static_cast<std::size_t>(put);
+    }
+    return true;
+}
+
+bool readAll(const std::string& path, std::vector<char>& bytes)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    char buffer[65536];
+    bool ok = true;
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            ok = false;
+        if (got <= 0)
+            break;
+        bytes.insert(bytes.end(), buffer, buffer + got);
+    }
+    ::close(fd);
+    return ok;
+}
+
+std::unique_ptr<DataFile> openPosixFile(const std::string& path, OpenMode mode, bool exclusiveLock)
+{
+    const int flags = O_RDWR | O_CLOEXEC | (mode == OpenMode::CreateIfMissing ? O_CREAT : 0);
+    const int fd = ::open(path.c_str(), flags, kOwnerOnlyFile);
+    if (fd < 0)
+        return nullptr;
+    if (exclusiveLock && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return nullptr;
+    }
+    return std::make_unique<PosixDataFile>(fd);
+}
+
+} // namespace
+
+std::unique_ptr<DataFile> PosixFileSystem::openFile(const std::string& path, OpenMode mode)
+{
+    return openPosixFile(path, mode, false);
+}
+
+std::unique_ptr<DataFile> PosixFileSystem::openLocked(const std::string& path, OpenMode mode)
+{
+    return openPosixFile(path, mode, true);
+}
+
+bool PosixFileSystem::fileExists(const std::string& path)
+{
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool PosixFileSystem::copyFile(const std::string& from, const std::string& to)
+{
+    std::vector<char> bytes;
+    if (!readAll(from, bytes))
+        return false;
+    // Written beside the target and renamed over it, so a broken copy never passes for a file.
+    const std::string partial = to + ".partial";
+    const int fd = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kOwnerOnlyFile);
+    if (fd < 0)
+        return false;
+    const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    ::close(fd);
+    if (!written || ::rename(partial.c_str(), to.c_str()) != 0) {
+        ::unlink(partial.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool PosixFileSystem::makeFolder(const std::string& path)
+{
+    for (std::size_t at = 1; at <= path.size(); ++at) {
+        if (at != path.size() && path[at] != '/')
+            continue;
+        const std::string prefix = path.substr(0, at);
+        if (::mkdir(prefix.c_str(), kOwnerOnlyFolder) != 0 && errno != EEXIST)
+            return false;
+    }
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+} // namespace qinghe

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+namespace qinghe {
+
+// The file half of the platform on Linux, shared by the real and the scripted platform.
+class PosixFileSystem : public virtual FileSystem {
+public:
+    bool fileExists(const std::string& path) override;
+    std::unique_ptr<DataFile> openFile(const std::string& path, OpenMode mode) override;
+    std::unique_ptr<DataFile> openLocked(const std::string& path, OpenMode mode) override;
+    bool copyFile(const std::string& from, const std::string& to) override;
+    // Creates the folder and its parents readable by the owner alone.
+    bool makeFolder(const std::string& path) override;
+};
+
+} // namespace qinghe

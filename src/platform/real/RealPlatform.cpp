@@ -1,0 +1,80 @@
+#include "platform/real/RealPlatform.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+namespace qinghe {
+
+namespace {
+
+QMessageBox::Icon toQtIcon(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::Stop: return QMessageBox::Critical;
+    case MessageIcon::Question: return QMessageBox::Question;
+    case MessageIcon::Exclamation: return QMessageBox::Warning;
+    case MessageIcon::Information: return QMessageBox::Information;
+    case MessageIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+LocalDateTime RealPlatform::now()
+{
+    const std::time_t seconds = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    const DayNumber day = dayFromCivil(local.tm_year + 1900, static_cast<unsigned>(local.tm_mon + 1), static_cast<unsigned>(local.tm_mday));
+    return {day, static_cast<std::int16_t>(local.tm_hour * 60 + local.tm_min)};
+}
+
+MessageAnswer RealPlatform::showMessage(const std::string& title, const std::string& text, MessageIcon icon,
+                                        MessageButtons buttons)
+{
+    QMessageBox box(toQtIcon(icon), QString::fromStdString(title), QString::fromStdString(text));
+    if (buttons == MessageButtons::YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::No);
+        return box.exec() == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+    }
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+    return MessageAnswer::Ok;
+}
+
+std::optional<std::string> RealPlatform::askText(const std::string& title, const std::string& prompt,
+                                                 const std::string& initial)
+{
+    bool accepted = false;
+    const QString text = QInputDialog::getText(nullptr, QString::fromStdString(title), QString::fromStdString(prompt),
+                                               QLineEdit::Normal, QString::fromStdString(initial), &accepted);
+    if (!accepted)
+        return std::nullopt;
+    return text.toStdString();
+}
+
+void RealPlatform::beep()
+{
+    QApplication::beep();
+}
+
+void RealPlatform::letEventsRun()
+{
+    QCoreApplication::processEvents();
+}
+
+void RealPlatform::endProcess()
+{
+    // Every change is already in its file; nothing else is written at exit.
+    std::fflush(nullptr);
+    std::_Exit(EXIT_SUCCESS);
+}
+
+} // namespace qinghe

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/Platform.h"
+#include "platform/posix/PosixFiles.h"
+
+namespace qinghe {
+
+// The platform of the running program: POSIX files, the system clock, Qt's message and input
+// boxes and event loop.
+class RealPlatform final : public Platform, public PosixFileSystem {
+public:
+    LocalDateTime now() override;
+    MessageAnswer showMessage(const std::string& title, const std::string& text, MessageIcon icon,
+                              MessageButtons buttons) override;
+    std::optional<std::string> askText(const std::string& title, const std::string& prompt,
+                                       const std::string& initial) override;
+    void beep() override;
+    void letEventsRun() override;
+    [[noreturn]] void endProcess() override;
+    bool processEnded() const override { return false; }
+};
+
+} // namespace qinghe

@@ -1,0 +1,115 @@
+#include "platform/scripted/ScriptedPlatform.h"
+
+namespace qinghe {
+
+namespace {
+
+// A file whose writes the script can make fail.
+class GuardedFile final : public DataFile {
+public:
+    GuardedFile(std::unique_ptr<DataFile> file, std::string path, ScriptWorld& world)
+        : file_(std::move(file)), path_(std::move(path)), world_(world) {}
+
+    bool readAt(std::uint64_t offset, std::span<std::byte> out) override { return file_->readAt(offset, out); }
+    bool writeAt(std::uint64_t offset, std::span<const std::byte> bytes) override
+    {
+        return world_.allowWrite(path_) && file_->writeAt(offset, bytes);
+    }
+    std::uint64_t size() override { return file_->size(); }
+
+private:
+    std::unique_ptr<DataFile> file_;
+    std::string path_;
+    ScriptWorld& world_;
+};
+
+const char* iconWord(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::Stop: return "stop";
+    case MessageIcon::Question: return "question";
+    case MessageIcon::Exclamation: return "exclamation";
+    case MessageIcon::Information: return "information";
+    case MessageIcon::None: break;
+    }
+    return "none";
+}
+
+} // namespace
+
+bool ScriptWorld::allowWrite(const std::string& path)
+{
+    const auto found = writesLeft_.find(path);
+    if (found == writesLeft_.end())
+        return true;
+    if (found->second == 0)
+        return false;
+    --found->second;
+    return true;
+}
+
+std::unique_ptr<DataFile> ScriptedPlatform::guarded(std::unique_ptr<DataFile> file, const std::string& path)
+{
+    if (!file)
+        return nullptr;
+    return std::make_unique<GuardedFile>(std::move(file), path, world_);
+}
+
+std::unique_ptr<DataFile> ScriptedPlatform::openFile(const std::string& path, OpenMode mode)
+{
+    return guarded(PosixFileSystem::openFile(path, mode), path);
+}
+
+std::unique_ptr<DataFile> ScriptedPlatform::openLocked(const std::string& path, OpenMode mode)
+{
+    return guarded(PosixFileSystem::openLocked(path, mode), path);
+}
+
+bool ScriptedPlatform::copyFile(const std::string& from, const std::string& to)
+{
+    return world_.allowWrite(to) && PosixFileSystem::copyFile(from, to);
+}
+
+MessageAnswer ScriptedPlatform::showMessage(const std::string& title, const std::string& text, MessageIcon icon,
+                                            MessageButtons buttons)
+{
+    const bool yesNo = buttons == MessageButtons::YesNo;
+    world_.transcript << "message " << title << ' ' << iconWord(icon) << ' ' << (yesNo ? "yesno" : "ok") << ' ' << text << '\n';
+    world_.unmatchedMessages.push_back(text);
+    MessageAnswer answer = yesNo ? MessageAnswer::No : MessageAnswer::Ok;
+    if (!world_.answers.empty()) {
+        const std::string word = world_.answers.front().word;
+        world_.answers.pop_front();
+        if (yesNo && (word == "yes" || word == "no"))
+            answer = word == "yes" ? MessageAnswer::Yes : MessageAnswer::No;
+    }
+    world_.transcript << "answer " << (answer == MessageAnswer::Yes ? "yes" : answer == MessageAnswer::No ? "no" : "ok") << '\n';
+    return answer;
+}
+
+std::optional<std::string> ScriptedPlatform::askText(const std::string& title, const std::string& prompt,
+                                                     const std::string& initial)
+{
+    world_.transcript << "input " << title << ' ' << prompt << ' ' << initial << '\n';
+    std::optional<std::string> result;
+    if (!world_.answers.empty()) {
+        if (world_.answers.front().word == "ok")
+            result = world_.answers.front().text;
+        world_.answers.pop_front();
+    }
+    world_.transcript << (result ? "answer ok " + *result : std::string("answer cancel")) << '\n';
+    return result;
+}
+
+void ScriptedPlatform::beep()
+{
+    world_.transcript << "beep\n";
+}
+
+void ScriptedPlatform::letEventsRun()
+{
+    if (world_.runQueuedEvents)
+        world_.runQueuedEvents();
+}
+
+} // namespace qinghe

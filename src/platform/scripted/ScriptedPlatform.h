@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/Platform.h"
+#include "platform/posix/PosixFiles.h"
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <ostream>
+#include <string>
+
+namespace qinghe {
+
+// What a test script sets up for every run of the program it starts: the clock, answers queued
+// for message and input boxes, writes that fail as on a full disk, the events queued for the next
+// moment the program lets events run, and the transcript of everything shown.
+class ScriptWorld {
+public:
+    explicit ScriptWorld(std::ostream& transcript) : transcript(transcript) {}
+
+    struct Answer {
+        std::string word; // yes, no, ok, cancel
+        std::string text; // an input box's text
+    };
+
+    std::ostream& transcript;
+    LocalDateTime clock{dayFromCivil(2025, 1, 1), 8 * 60};
+    std::deque<Answer> answers;
+    // Message texts shown and not yet matched by the script, oldest first.
+    std::deque<std::string> unmatchedMessages;
+    // Runs the events queued for the next yield, if any.
+    std::function<void()> runQueuedEvents;
+
+    // From now on the writes to `path` fail after `successes` more have succeeded.
+    void failWritesAfter(const std::string& path, int successes) { writesLeft_[path] = successes; }
+    void stopFailingWrites(const std::string& path) { writesLeft_.erase(path); }
+    // Counts one write to `path`; false when it must fail.
+    bool allowWrite(const std::string& path);
+
+private:
+    std::map<std::string, int> writesLeft_;
+};
+
+class ScriptedPlatform final : public Platform, public PosixFileSystem {
+public:
+    explicit ScriptedPlatform(ScriptWorld& world) : world_(world) {}
+
+    std::unique_ptr<DataFile> openFile(const std::string& path, OpenMode mode) override;
+    std::unique_ptr<DataFile> openLocked(const std::string& path, OpenMode mode) override;
+    bool copyFile(const std::string& from, const std::string& to) override;
+
+    LocalDateTime now() override { return world_.clock; }
+    MessageAnswer showMessage(const std::string& title, const std::string& text, MessageIcon icon,
+                              MessageButtons buttons) override;
+    std::optional<std::string> askText(const std::string& title, const std::string& prompt,
+                                       const std::string& initial) override;
+    void beep() override;
+    void letEventsRun() override;
+    void endProcess() override { ended_ = true; }
+    bool processEnded() const override { return ended_; }
+
+private:
+    std::unique_ptr<DataFile> guarded(std::unique_ptr<DataFile> file, const std::string& path);
+
+    ScriptWorld& world_;
+    bool ended_ = false;
+};
+
+} // namespace qinghe

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/Platform.h"
+#include "storage/DataFolders.h"
+#include "storage/RecordCodecs.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace qinghe {
+
+enum class WriteResult {
+    Written,        // primary and mirror both hold the change
+    PrimaryFailed,  // nothing was changed
+    MirrorFailed,   // the primary holds the change, the mirror does not
+};
+
+// The data files that stay open for the whole run, and every write that keeps a primary and its
+// mirror in step: the primary first, the mirror right after.
+class DataStore {
+public:
+    DataStore(Platform& platform, DataFolders folders);
+
+    const DataFolders& folders() const { return folders_; }
+
+    // Start-up, in this order. Each returns the message to show before the run ends, if any.
+    std::optional<std::string> claimSingleInstance();
+    std::optional<std::string> claimExistingMirrors();
+    std::optional<std::string> restoreMissingPrimaries();
+    std::optional<std::string> openPrimaries();
+    // Creates the mirrors that are missing from their primaries and opens them; a failure leaves
+    // that mirror missing and the run goes on.
+    void openMirrors();
+
+    std::optional<SettingsHeader> readSettingsHeader();
+    std::optional<SettingsRecordBytes> readSettingsRecord(int record);
+    DataFile& ledgerFile() { return *ledger_; }
+
+    WriteResult writeLedgerRecord(std::int32_t slot, const LedgerRecord& record);
+    WriteResult writeLiveCount(std::int32_t liveCount);
+    WriteResult writeSettingsText(int record, const SettingsRecordBytes& bytes);
+    // The permission flags live in the primary alone.
+    bool writePermissionFlag(std::size_t offset, bool ticked);
+
+private:
+    WriteResult writeBoth(DataFile& primary, DataFile* mirror, std::uint64_t offset, std::span<const std::byte> bytes);
+
+    Platform& platform_;
+    DataFolders folders_;
+    std::unique_ptr<DataFile> instanceLock_;
+    std::unique_ptr<DataFile> ledger_;
+    std::unique_ptr<DataFile> ledgerMirror_;
+    std::unique_ptr<DataFile> settings_;
+    std::unique_ptr<DataFile> settingsMirror_;
+};
+
+} // namespace qinghe

@@ -1,0 +1,62 @@
+#include "storage/InstalledFiles.h"
+
+#include "storage/CalendarDate.h"
+#include "storage/DataFolders.h"
+#include "storage/MainState.h"
+#include "storage/RecordCodecs.h"
+
+#include <cstring>
+
+namespace qinghe {
+
+namespace {
+
+constexpr std::int16_t kDayReportKind = 2;
+
+void place(std::vector<std::byte>& file, std::size_t offset, std::span<const std::byte> bytes)
+{
+    std::memcpy(file.data() + offset, bytes.data(), bytes.size());
+}
+
+bool writeIfMissing(FileSystem& files, const std::string& path, const std::vector<std::byte>& content)
+{
+    if (files.fileExists(path))
+        return true;
+    const std::unique_ptr<DataFile> file = files.openFile(path, OpenMode::CreateIfMissing);
+    return file && (content.empty() || file->writeAt(0, content));
+}
+
+} // namespace
+
+std::vector<std::byte> installedSettingsFile()
+{
+    std::vector<std::byte> file(kSettingsRecordSize * kWindowTitleRecord);
+    place(file, kLiveCountOffset, encodeLiveCount(0));
+    place(file, settingsRecordOffset(kAdminPasswordRecord), *encodeSettingsText(kPasswordNotSet));
+    place(file, settingsRecordOffset(kAccessPasswordRecord), *encodeSettingsText(kPasswordNotSet));
+    place(file, settingsRecordOffset(kWindowTitleRecord), *encodeSettingsText(kInstalledWindowTitle));
+    return file;
+}
+
+std::vector<std::byte> installedViewStateFile()
+{
+    std::vector<std::byte> file(kViewStateFileSize);
+    ViewStateRow emptyRow;
+    emptyRow.ledgerRow = LedgerRecord{0, -1, static_cast<double>(kDeletionMarkDay)};
+    for (int row = 0; row < kViewRows; ++row)
+        place(file, static_cast<std::size_t>(row) * kViewRowSize, *encodeViewStateRow(emptyRow));
+    ViewStateTail tail;
+    tail.reportKind = kDayReportKind;
+    place(file, kViewTailOffset, encodeViewStateTail(tail));
+    return file;
+}
+
+bool installDataFiles(FileSystem& files, const std::string& folder)
+{
+    const DataFolders folders{folder, {}};
+    return writeIfMissing(files, folders.programFile(kLedgerFileName), {})
+        && writeIfMissing(files, folders.programFile(kSettingsFileName), installedSettingsFile())
+        && writeIfMissing(files, folders.programFile(kViewStateFileName), installedViewStateFile());
+}
+
+} // namespace qinghe

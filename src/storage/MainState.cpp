@@ -1,0 +1,15 @@
+#include "storage/MainState.h"
+
+#include "storage/NumberTexts.h"
+
+namespace qinghe {
+
+std::string freeSlotsText(const std::deque<std::int32_t>& freeSlots)
+{
+    std::string text;
+    for (const std::int32_t slot : freeSlots)
+        text += zeroPadded(slot, 6);
+    return text;
+}
+
+} // namespace qinghe

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "storage/Currency.h"
+#include "storage/RecordCodecs.h"
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace qinghe {
+
+inline constexpr std::int32_t kRecordCapacity = 100000;
+// The sentinel in a password record: no password has been set.
+inline constexpr std::string_view kPasswordNotSet = "fcbPIYD5210";
+
+struct Product {
+    std::string name;
+    float price = 0.0F;
+};
+
+// Everything the main window holds for the whole run.
+struct MainState {
+    std::vector<LedgerRecord> Records;    // live records in load order; its size is LiveCount
+    std::int32_t SlotCount = 0;           // highest record number in use in the ledger file
+    std::deque<std::int32_t> FreeSlots;   // deleted record numbers, reused first in, first out
+    std::array<Product, kCatalogueSlots + 1> Products{};  // entry 0 stays empty with price 0
+    Currency IncomeTotal;
+    Currency ExpenseTotal;
+
+    std::string AdminPassword;
+    std::string AccessPassword;
+    std::string WindowTitle;
+    bool AllowOthersToRecord = false;
+    bool AllowOthersToDelete = false;
+
+    bool ViewReady = false;
+    bool ExitPending = false;
+
+    std::int32_t LiveCount() const { return static_cast<std::int32_t>(Records.size()); }
+};
+
+// FreeSlots as the six-digit numbers joined without separators.
+std::string freeSlotsText(const std::deque<std::int32_t>& freeSlots);
+
+} // namespace qinghe

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QDialog>
+
+#include <functional>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace qinghe {
+
+// The password dialog "管理员验证". The confirm place (right) and the cancel place (left) each hold
+// a standard button with the special buttons laid exactly over it.
+class Form2 : public QDialog {
+    Q_OBJECT
+public:
+    Form2();
+
+    // Start-up with no administrator password yet: the dialog asks for a new one, twice.
+    void switchToFirstRun();
+
+    QCheckBox* Check1;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLineEdit* Text1;
+    QLineEdit* Text2;
+    QPushButton* Command1;
+    QPushButton* Command2;
+    QPushButton* Command3;
+    QPushButton* Command4;
+    QPushButton* Command5;
+
+public slots:
+    // Escape would reject a dialog; a password check can only be left through its buttons.
+    void reject() override {}
+
+protected:
+    // Closing by the frame or by Alt+F4 is always refused.
+    void closeEvent(QCloseEvent* event) override;
+};
+
+} // namespace qinghe

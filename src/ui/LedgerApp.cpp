@@ -1,0 +1,163 @@
+#include "ui/LedgerApp.h"
+
+#include "catalogue/CatalogueLoad.h"
+#include "storage/LedgerLoad.h"
+#include "storage/SettingsLoad.h"
+#include "storage/StartupTexts.h"
+#include "ui/ControlNames.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace qinghe {
+
+namespace {
+
+constexpr int kRowsPerPage = 30;
+constexpr int kDayReportKind = 2;
+constexpr const char* kReportKinds[] = {"按年查看", "按月查看", "按日查看", "按商品查看",
+                                        "按年查看(包含支出)", "按月查看(包含支出)", "按日查看(包含支出)"};
+
+int lastPage(int count)
+{
+    return (count - 1) / kRowsPerPage;
+}
+
+} // namespace
+
+LedgerApp::LedgerApp(Platform& platform, DataFolders folders) : session_(platform, std::move(folders))
+{
+    connectHandlers();
+}
+
+void LedgerApp::connectHandlers()
+{
+    QObject::connect(form1_.Command3, &QPushButton::clicked, [this] { exitClicked(); });
+    form1_.onCloseRequested = [this] { return closeRequested(); };
+    QObject::connect(form1_.Check1, &QCheckBox::toggled, [this](bool ticked) { permissionToggled(kAllowRecordFlagOffset, ticked); });
+    QObject::connect(form1_.Check2, &QCheckBox::toggled, [this](bool ticked) { permissionToggled(kAllowDeleteFlagOffset, ticked); });
+}
+
+bool LedgerApp::endWith(const std::optional<std::string>& message)
+{
+    if (!message)
+        return false;
+    showStop(session_.platform, *message);
+    session_.platform.endProcess();
+    return true;
+}
+
+void LedgerApp::start()
+{
+    DataStore& store = session_.store;
+    MainState& state = session_.state;
+    if (endWith(store.claimSingleInstance()) || endWith(store.claimExistingMirrors())
+        || endWith(store.restoreMissingPrimaries()) || endWith(store.openPrimaries())
+        || endWith(loadSettings(store, state)))
+        return;
+    applyPermissions();
+    form1_.setWindowTitle(qtText(state.WindowTitle));
+    showPasswordDialog();
+    fillCataloguePickers();
+    form1_.Picture4->move(8, form1_.Picture4->y());
+    form1_.Tkey->move(-2000, form1_.Tkey->y());
+    fillReportKinds();
+    if (endWith(loadLedger(store, state)))
+        return;
+    form1_.VScroll1->setMaximum(lastPage(state.LiveCount()));
+    buildIndex();
+    if (session_.platform.processEnded())
+        return;
+    reconcileLiveCount(store, state);
+    store.openMirrors();
+}
+
+void LedgerApp::applyPermissions()
+{
+    // Ticking a box runs its handler, which writes the same value back.
+    form1_.Check1->setChecked(session_.state.AllowOthersToRecord);
+    form1_.Check2->setChecked(session_.state.AllowOthersToDelete);
+}
+
+void LedgerApp::permissionToggled(std::size_t flagOffset, bool ticked)
+{
+    (flagOffset == kAllowRecordFlagOffset ? session_.state.AllowOthersToRecord : session_.state.AllowOthersToDelete) = ticked;
+    session_.store.writePermissionFlag(flagOffset, ticked);
+}
+
+void LedgerApp::showPasswordDialog()
+{
+    const MainState& state = session_.state;
+    if (state.AdminPassword == kPasswordNotSet)
+        form2_.switchToFirstRun();
+    form1_.hide();
+    form2_.Command1->setProperty("Tag", qtText(state.AdminPassword));
+    form2_.Command2->setProperty("Tag", qtText(state.AccessPassword));
+    form2_.show();
+}
+
+void LedgerApp::fillCataloguePickers()
+{
+    MainState& state = session_.state;
+    loadCatalogue(session_.platform, session_.store.folders(), state);
+    for (int slot = 1; slot <= kCatalogueSlots; ++slot) {
+        const Product& product = state.Products[static_cast<std::size_t>(slot)];
+        form1_.List1->addItem(qtText(catalogueListItem(product)));
+        if (!product.name.empty())
+            form1_.Combo2->addItem(qtText(productChooserItem(product, slot)));
+    }
+    form1_.Combo2->setCurrentIndex(-1);
+}
+
+void LedgerApp::fillReportKinds()
+{
+    for (const char* kind : kReportKinds)
+        form1_.Combo3->addItem(QString::fromUtf8(kind));
+    form1_.Combo3->setCurrentIndex(kDayReportKind);
+}
+
+void LedgerApp::buildIndex()
+{
+    Platform& platform = session_.platform;
+    platform.letEventsRun();
+    if (platform.processEnded())
+        return;
+    if (session_.state.ExitPending) {
+        platform.endProcess();
+        return;
+    }
+    session_.state.ViewReady = true;
+}
+
+void LedgerApp::exitClicked()
+{
+    if (!session_.state.ViewReady) {
+        deferExit();
+        return;
+    }
+    session_.platform.endProcess();
+}
+
+bool LedgerApp::closeRequested()
+{
+    if (!session_.state.ViewReady) {
+        deferExit();
+        return false;
+    }
+    session_.platform.endProcess();
+    return true;
+}
+
+void LedgerApp::deferExit()
+{
+    showStop(session_.platform, texts::kTryLater);
+    form1_.hide();
+    session_.state.ExitPending = true;
+}
+
+} // namespace qinghe

@@ -1,0 +1,220 @@
+#include "Controls.h"
+
+#include "Names.h"
+#include "ScriptLine.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+namespace qinghe::scenario {
+
+namespace {
+
+std::string text(const QString& value)
+{
+    return value.toStdString();
+}
+
+std::optional<std::string> caption(QWidget* control)
+{
+    if (control->isWindow())
+        return text(control->windowTitle());
+    if (auto* label = qobject_cast<QLabel*>(control))
+        return text(label->text());
+    if (auto* button = qobject_cast<QAbstractButton*>(control))
+        return text(button->text());
+    if (auto* frame = qobject_cast<QGroupBox*>(control))
+        return text(frame->title());
+    return std::nullopt;
+}
+
+std::optional<std::string> listProperty(QWidget* control, const std::string& property)
+{
+    auto* combo = qobject_cast<QComboBox*>(control);
+    auto* list = qobject_cast<QListWidget*>(control);
+    if (combo == nullptr && list == nullptr)
+        return std::nullopt;
+    const int count = combo ? combo->count() : list->count();
+    if (property == "ListIndex")
+        return std::to_string(combo ? combo->currentIndex() : list->currentRow());
+    if (property == "ListCount")
+        return std::to_string(count);
+    const IndexedName item = splitIndex(property);
+    if (item.base != "List" || !item.index)
+        return std::nullopt;
+    if (*item.index < 0 || *item.index >= count)
+        return std::string();
+    return text(combo ? combo->itemText(*item.index) : list->item(*item.index)->text());
+}
+
+void sendMouse(QWidget* control, QEvent::Type type)
+{
+    const QPointF centre(control->width() / 2.0, control->height() / 2.0);
+    QMouseEvent event(type, centre, control->mapToGlobal(centre), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(control, &event);
+}
+
+} // namespace
+
+bool reachable(QWidget* control)
+{
+    for (QWidget* widget = control; widget != nullptr; widget = widget->parentWidget())
+        if (widget->isHidden() || !widget->isEnabled())
+            return false;
+    return true;
+}
+
+std::optional<std::string> readProperty(QWidget* control, const std::string& property)
+{
+    if (property == "Caption")
+        return caption(control);
+    if (property == "Text") {
+        if (auto* box = qobject_cast<QLineEdit*>(control))
+            return text(box->text());
+        if (auto* combo = qobject_cast<QComboBox*>(control))
+            return text(combo->currentText());
+        return std::nullopt;
+    }
+    if (property == "Tag")
+        return text(control->property("Tag").toString());
+    if (property == "ToolTipText")
+        return text(control->toolTip());
+    if (property == "Visible")
+        return flagText(!control->isHidden());
+    if (property == "Enabled")
+        return flagText(!control->testAttribute(Qt::WA_ForceDisabled));
+    if (property == "Left")
+        return std::to_string(control->x());
+    if (property == "Value") {
+        if (auto* box = qobject_cast<QCheckBox*>(control))
+            return std::to_string(box->isChecked() ? 1 : 0);
+        if (auto* bar = qobject_cast<QScrollBar*>(control))
+            return std::to_string(bar->value());
+        return std::nullopt;
+    }
+    if (property == "Max") {
+        if (auto* bar = qobject_cast<QScrollBar*>(control))
+            return std::to_string(bar->maximum());
+        return std::nullopt;
+    }
+    return listProperty(control, property);
+}
+
+std::vector<std::pair<std::string, std::string>> allProperties(QWidget* control)
+{
+    std::vector<std::pair<std::string, std::string>> found;
+    for (const char* property : {"Caption", "Text", "Tag", "ToolTipText", "Visible", "Enabled", "Value", "Max", "ListIndex", "ListCount"})
+        if (std::optional<std::string> value = readProperty(control, property))
+            found.emplace_back(property, std::move(*value));
+    return found;
+}
+
+void clickControl(QWidget* control)
+{
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        button->click();
+        return;
+    }
+    sendMouse(control, QEvent::MouseButtonPress);
+    sendMouse(control, QEvent::MouseButtonRelease);
+}
+
+void doubleClickControl(QWidget* control)
+{
+    sendMouse(control, QEvent::MouseButtonPress);
+    sendMouse(control, QEvent::MouseButtonRelease);
+    sendMouse(control, QEvent::MouseButtonDblClick);
+    sendMouse(control, QEvent::MouseButtonRelease);
+}
+
+void typeInto(QWidget* control, const std::string& typed)
+{
+    auto* box = qobject_cast<QLineEdit*>(control);
+    if (box == nullptr)
+        unreadable(text(control->objectName()) + " is not a text box");
+    box->setFocus(Qt::OtherFocusReason);
+    box->selectAll();
+    box->insert(QString::fromStdString(typed));
+}
+
+void pressKey(QWidget* control, const std::string& key)
+{
+    int code = 0;
+    if (key == "Enter")
+        code = Qt::Key_Return;
+    else if (key == "Escape")
+        code = Qt::Key_Escape;
+    else if (key == "Tab")
+        code = Qt::Key_Tab;
+    else
+        unreadable("unknown key " + key);
+    control->setFocus(Qt::OtherFocusReason);
+    QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, key == "Enter" ? QStringLiteral("\r") : QString());
+    QApplication::sendEvent(control, &press);
+    QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier);
+    QApplication::sendEvent(control, &release);
+}
+
+void chooseItem(QWidget* control, int index)
+{
+    if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        if (index < 0 || index >= combo->count())
+            unreadable("no item " + std::to_string(index));
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+        return;
+    }
+    if (auto* list = qobject_cast<QListWidget*>(control)) {
+        if (index < 0 || index >= list->count())
+            unreadable("no item " + std::to_string(index));
+        list->setCurrentRow(index);
+        emit list->itemClicked(list->item(index));
+        return;
+    }
+    unreadable(text(control->objectName()) + " is not a list");
+}
+
+void chooseItemByPrefix(QWidget* control, const std::string& prefix)
+{
+    const QString wanted = QString::fromStdString(prefix);
+    const auto* combo = qobject_cast<QComboBox*>(control);
+    const auto* list = qobject_cast<QListWidget*>(control);
+    const int count = combo ? combo->count() : list ? list->count() : 0;
+    for (int i = 0; i < count; ++i)
+        if ((combo ? combo->itemText(i) : list->item(i)->text()).startsWith(wanted)) {
+            chooseItem(control, i);
+            return;
+        }
+    unreadable("no item begins with " + prefix);
+}
+
+void setTicked(QWidget* control, bool ticked)
+{
+    auto* box = qobject_cast<QCheckBox*>(control);
+    if (box == nullptr)
+        unreadable(text(control->objectName()) + " is not a check box");
+    if (box->isChecked() != ticked)
+        box->click();
+}
+
+void scrollTo(QWidget* control, int value)
+{
+    auto* bar = qobject_cast<QScrollBar*>(control);
+    if (bar == nullptr)
+        unreadable(text(control->objectName()) + " is not a scroll bar");
+    if (value < bar->minimum() || value > bar->maximum())
+        unreadable("value outside the scroll range");
+    bar->setValue(value);
+}
+
+} // namespace qinghe::scenario

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QWidget>
+
+#include <optional>
+#include <string>
+
+namespace qinghe::scenario {
+
+// The value of a property of a control or window, as the scenario names it, or nullopt when the
+// control has no such property.
+std::optional<std::string> readProperty(QWidget* control, const std::string& property);
+// Every property a control has, for `dump`.
+std::vector<std::pair<std::string, std::string>> allProperties(QWidget* control);
+
+// True when the operator can reach the control: it and every parent shown and enabled.
+bool reachable(QWidget* control);
+
+void clickControl(QWidget* control);
+void doubleClickControl(QWidget* control);
+void typeInto(QWidget* control, const std::string& text);
+void pressKey(QWidget* control, const std::string& key);
+void chooseItem(QWidget* control, int index);
+void chooseItemByPrefix(QWidget* control, const std::string& prefix);
+void setTicked(QWidget* control, bool ticked);
+void scrollTo(QWidget* control, int value);
+
+} // namespace qinghe::scenario

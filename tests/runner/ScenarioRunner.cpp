@@ -1,0 +1,411 @@
+#include "ScenarioRunner.h"
+
+#include "Controls.h"
+#include "Names.h"
+#include "StateNames.h"
+
+#include "storage/InstalledFiles.h"
+#include "storage/RecordCodecs.h"
+
+#include <QWidget>
+
+#include <fstream>
+#include <iterator>
+
+namespace qinghe::scenario {
+
+namespace {
+
+int number(const std::string& word)
+{
+    try {
+        std::size_t used = 0;
+        const int value = std::stoi(word, &used);
+        if (used == word.size())
+            return value;
+    } catch (const std::exception&) {
+    }
+    unreadable("not a number: " + word);
+}
+
+void needWords(const std::vector<std::string>& words, std::size_t count)
+{
+    if (words.size() < count)
+        unreadable(words.front() + " needs more words");
+}
+
+std::vector<unsigned char> hexBytes(const std::string& hex)
+{
+    std::string digits;
+    for (const char c : hex)
+        if (c != ' ')
+            digits += c;
+    if (digits.size() % 2 != 0)
+        unreadable("odd number of hex digits");
+    std::vector<unsigned char> bytes;
+    for (std::size_t i = 0; i < digits.size(); i += 2)
+        bytes.push_back(static_cast<unsigned char>(std::stoi(digits.substr(i, 2), nullptr, 16)));
+    return bytes;
+}
+
+std::string hexText(const std::vector<unsigned char>& bytes)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    std::string text;
+    for (const unsigned char b : bytes) {
+        if (!text.empty())
+            text += ' ';
+        text += digits[b >> 4];
+        text += digits[b & 15];
+    }
+    return text;
+}
+
+std::optional<std::vector<unsigned char>> fileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
+}
+
+} // namespace
+
+ScenarioRunner::ScenarioRunner(DataFolders folders, std::ostream& transcript)
+    : folders_(std::move(folders)), transcript_(transcript), world_(transcript)
+{
+    world_.runQueuedEvents = [this] { runQueuedEvents(); };
+}
+
+ScenarioRunner::~ScenarioRunner()
+{
+    // Windows go before the platforms they call.
+    for (Instance& instance : instances_)
+        instance.app.reset();
+}
+
+int ScenarioRunner::run(std::istream& script)
+{
+    std::string line;
+    while (std::getline(script, line)) {
+        ++lineNumber_;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        try {
+            const Words words = splitWords(line);
+            if (words.empty() || words.front().starts_with('#'))
+                continue;
+            execute(words);
+            if (failureDuringEvents_)
+                throw *failureDuringEvents_;
+        } catch (const ScriptError& error) {
+            if (error.status == 2)
+                transcript_ << "line " << lineNumber_ << ": " << error.what() << '\n';
+            else
+                transcript_ << error.what() << '\n';
+            transcript_.flush();
+            return error.status;
+        }
+    }
+    return 0;
+}
+
+void ScenarioRunner::execute(const Words& words)
+{
+    const std::string& command = words.front();
+    if (command == "clock") {
+        needWords(words, 3);
+        const int year = number(words[1].substr(0, 4));
+        const int month = number(words[1].substr(5, 2));
+        const int day = number(words[1].substr(8, 2));
+        if (!isValidCivilDate(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) || words[2].size() != 5)
+            unreadable("bad clock");
+        world_.clock = {dayFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)),
+                        static_cast<std::int16_t>(number(words[2].substr(0, 2)) * 60 + number(words[2].substr(3, 2)))};
+    } else if (command == "install") {
+        if (!installDataFiles(files_, folders_.program))
+            unreadable("cannot install the data files");
+    } else if (command == "catalogue") {
+        writeCatalogueRecord(words);
+    } else if (command == "start") {
+        start();
+    } else if (command == "end") {
+        currentApp();
+        instances_.back().app.reset();
+        instances_.back().platform.reset();
+    } else if (command == "answer") {
+        needWords(words, 2);
+        world_.answers.push_back({words[1], words.size() > 2 ? words[2] : std::string()});
+    } else if (command == "at-yield") {
+        needWords(words, 2);
+        atYield_.emplace_back(words.begin() + 1, words.end());
+    } else if (command == "fail-writes") {
+        needWords(words, 3);
+        if (words[2] == "off")
+            world_.stopFailingWrites(path(words[1]));
+        else
+            world_.failWritesAfter(path(words[1]), number(words[2]));
+    } else if (command == "lock") {
+        // Another process holding the file, as a second copy sharing the mirror folder would.
+        needWords(words, 2);
+        std::unique_ptr<DataFile> held = files_.openLocked(path(words[1]), OpenMode::ExistingOnly);
+        if (!held)
+            unreadable("cannot lock " + words[1]);
+        heldLocks_.push_back(std::move(held));
+    } else if (command == "expect") {
+        expect(words);
+    } else if (command == "dump") {
+        dump(words);
+    } else {
+        act(words);
+    }
+    retireEndedInstance();
+}
+
+void ScenarioRunner::start()
+{
+    Instance instance{std::make_unique<ScriptedPlatform>(world_), nullptr};
+    instance.app = std::make_unique<LedgerApp>(*instance.platform, folders_);
+    instances_.push_back(std::move(instance));
+    instances_.back().app->start();
+}
+
+void ScenarioRunner::retireEndedInstance()
+{
+    if (instances_.empty() || !instances_.back().platform || !instances_.back().platform->processEnded())
+        return;
+    instances_.back().app.reset();
+    instances_.back().platform.reset();
+    transcript_ << "ended\n";
+}
+
+void ScenarioRunner::runQueuedEvents()
+{
+    std::vector<Words> queued;
+    queued.swap(atYield_);
+    for (const Words& words : queued) {
+        if (failureDuringEvents_ || (!instances_.empty() && instances_.back().platform->processEnded()))
+            return;
+        try {
+            if (words.front() == "expect")
+                expect(words);
+            else
+                act(words);
+        } catch (const ScriptError& error) {
+            failureDuringEvents_ = error;
+        }
+    }
+}
+
+LedgerApp& ScenarioRunner::currentApp()
+{
+    if (instances_.empty() || !instances_.back().app || instances_.back().platform->processEnded())
+        unreadable("no running instance");
+    return *instances_.back().app;
+}
+
+QWidget* ScenarioRunner::form(LedgerApp& app, const std::string& name)
+{
+    if (name == "Form1")
+        return &app.form1();
+    if (name == "Form2")
+        return &app.form2();
+    unreadable("unknown form " + name);
+}
+
+QWidget* ScenarioRunner::control(const std::string& qualified)
+{
+    const QualifiedName name = splitQualifiedName(qualified);
+    if (!name.property.empty())
+        unreadable("a control, not a property: " + qualified);
+    QWidget* window = form(currentApp(), name.form);
+    auto* found = window->findChild<QWidget*>(QString::fromStdString(name.item));
+    if (found == nullptr)
+        unreadable("unknown control " + qualified);
+    return found;
+}
+
+std::string ScenarioRunner::readValue(const std::string& qualified)
+{
+    const QualifiedName name = splitQualifiedName(qualified);
+    LedgerApp& app = currentApp();
+    QWidget* window = form(app, name.form);
+    if (auto* found = window->findChild<QWidget*>(QString::fromStdString(name.item))) {
+        if (std::optional<std::string> value = readProperty(found, name.property))
+            return *value;
+        unreadable("unknown property " + qualified);
+    }
+    if (name.property.empty()) {
+        if (name.item == "ActiveControl") {
+            QWidget* focused = window->focusWidget();
+            return focused ? name.form + "." + focused->objectName().toStdString() : std::string();
+        }
+        if (std::optional<std::string> value = readProperty(window, name.item))
+            return *value;
+    }
+    if (name.form == "Form1")
+        if (std::optional<std::string> value = readState(app, name.item, name.property))
+            return *value;
+    unreadable("unknown name " + qualified);
+}
+
+std::string ScenarioRunner::path(const std::string& scriptPath) const
+{
+    static const std::string mirrorPrefix = "mirror/";
+    if (scriptPath.starts_with(mirrorPrefix))
+        return folders_.mirrorFile(scriptPath.substr(mirrorPrefix.size()));
+    return folders_.programFile(scriptPath);
+}
+
+void ScenarioRunner::fail(const std::string& name, const std::string& expected, const std::string& got)
+{
+    throw ScriptError(1, "FAIL line " + std::to_string(lineNumber_) + ": " + name + " expected " + expected + ", got " + got);
+}
+
+void ScenarioRunner::expect(const Words& words)
+{
+    needWords(words, 2);
+    const std::string& what = words[1];
+    if (what == "no-message") {
+        if (!world_.unmatchedMessages.empty())
+            fail("message", "none", world_.unmatchedMessages.front());
+        return;
+    }
+    needWords(words, 3);
+    if (what == "message") {
+        if (world_.unmatchedMessages.empty())
+            fail("message", words[2], "none");
+        const std::string shown = world_.unmatchedMessages.front();
+        world_.unmatchedMessages.pop_front();
+        if (shown != words[2])
+            fail("message", words[2], shown);
+        return;
+    }
+    if (what == "file") {
+        expectFile(words);
+        return;
+    }
+    const std::string got = readValue(what);
+    if (got != words[2])
+        fail(what, words[2], got);
+}
+
+void ScenarioRunner::expectFile(const Words& words)
+{
+    needWords(words, 5);
+    const std::string& name = words[2];
+    const std::optional<std::vector<unsigned char>> bytes = fileBytes(path(name));
+    const std::string& check = words[3];
+    if (check == "size") {
+        const std::string got = bytes ? std::to_string(bytes->size()) : "missing";
+        if (got != words[4])
+            fail(name + " size", words[4], got);
+    } else if (check == "bytes") {
+        needWords(words, 6);
+        const std::size_t offset = static_cast<std::size_t>(number(words[4]));
+        const std::vector<unsigned char> wanted = hexBytes(words[5]);
+        if (!bytes)
+            fail(name, hexText(wanted), "missing");
+        std::vector<unsigned char> got;
+        for (std::size_t i = offset; i < offset + wanted.size() && i < bytes->size(); ++i)
+            got.push_back((*bytes)[i]);
+        if (got != wanted)
+            fail(name + " bytes at " + words[4], hexText(wanted), hexText(got));
+    } else if (check == "same-as") {
+        const std::optional<std::vector<unsigned char>> other = fileBytes(path(words[4]));
+        if (!bytes || !other || *bytes != *other)
+            fail(name, "same as " + words[4], bytes && other ? "different bytes" : "missing");
+    } else {
+        unreadable("unknown file check " + check);
+    }
+}
+
+void ScenarioRunner::dump(const Words& words)
+{
+    if (words.size() > 1) {
+        for (std::size_t i = 1; i < words.size(); ++i)
+            transcript_ << words[i] << '=' << readValue(words[i]) << '\n';
+        return;
+    }
+    LedgerApp& app = currentApp();
+    for (const auto& [name, value] : allState(app))
+        transcript_ << "Form1." << name << '=' << value << '\n';
+    for (const char* formName : {"Form1", "Form2"}) {
+        QWidget* window = form(app, formName);
+        for (QWidget* child : window->findChildren<QWidget*>()) {
+            if (child->objectName().isEmpty() || child->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            for (const auto& [property, value] : allProperties(child))
+                transcript_ << formName << '.' << child->objectName().toStdString() << '.' << property << '=' << value << '\n';
+        }
+    }
+}
+
+void ScenarioRunner::writeCatalogueRecord(const Words& words)
+{
+    needWords(words, 4);
+    const int slot = number(words[1]);
+    if (slot < 1 || slot > kCatalogueSlots)
+        unreadable("catalogue slot outside 1-511");
+    float price = 0.0F;
+    try {
+        price = std::stof(words[3]);
+    } catch (const std::exception&) {
+        unreadable("not a price: " + words[3]);
+    }
+    const std::optional<CatalogueRecordBytes> bytes = encodeCatalogueRecord({words[2], price});
+    if (!bytes)
+        unreadable("the name cannot be stored: " + words[2]);
+    const std::unique_ptr<DataFile> file = files_.openFile(path(std::string(kCatalogueFileName)), OpenMode::CreateIfMissing);
+    if (!file || !file->writeAt(static_cast<std::uint64_t>(slot - 1) * kCatalogueRecordSize, *bytes))
+        unreadable("cannot write the catalogue");
+}
+
+void ScenarioRunner::act(const Words& words)
+{
+    const std::string& command = words.front();
+    needWords(words, 2);
+    if (command == "close") {
+        form(currentApp(), words[1])->close();
+        return;
+    }
+    QWidget* target = control(words[1]);
+    if (command == "key") {
+        needWords(words, 3);
+        if (reachable(target))
+            pressKey(target, words[2]);
+        return;
+    }
+    if (command == "type") {
+        needWords(words, 3);
+        if (reachable(target))
+            typeInto(target, words[2]);
+        return;
+    }
+    if (command == "click" || command == "dblclick" || command == "tick" || command == "untick") {
+        if (!reachable(target))
+            return;
+        if (command == "click")
+            clickControl(target);
+        else if (command == "dblclick")
+            doubleClickControl(target);
+        else
+            setTicked(target, command == "tick");
+        return;
+    }
+    needWords(words, 3);
+    if (command == "choose") {
+        if (reachable(target))
+            chooseItem(target, number(words[2]));
+    } else if (command == "choose-text") {
+        if (reachable(target))
+            chooseItemByPrefix(target, words[2]);
+    } else if (command == "scroll") {
+        if (reachable(target))
+            scrollTo(target, number(words[2]));
+    } else {
+        unreadable("unknown command " + command);
+    }
+}
+
+} // namespace qinghe::scenario

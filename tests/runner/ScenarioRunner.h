@@ -1,0 +1,64 @@
+#pragma once
+
+#include "ScriptLine.h"
+
+#include "platform/scripted/ScriptedPlatform.h"
+#include "storage/DataFolders.h"
+#include "ui/LedgerApp.h"
+
+#include <istream>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <vector>
+
+class QWidget;
+
+namespace qinghe::scenario {
+
+// Plays an operator at the real windows, line by line, against the scripted platform.
+class ScenarioRunner {
+public:
+    ScenarioRunner(DataFolders folders, std::ostream& transcript);
+    ~ScenarioRunner();
+
+    // Runs the whole script; the exit status (0 passed, 1 an expectation failed, 2 unreadable).
+    int run(std::istream& script);
+
+private:
+    struct Instance {
+        std::unique_ptr<ScriptedPlatform> platform;
+        std::unique_ptr<LedgerApp> app;
+    };
+
+    using Words = std::vector<std::string>;
+    void execute(const Words& words);
+    void runQueuedEvents();
+    void retireEndedInstance();
+
+    void start();
+    void expect(const Words& words);
+    void expectFile(const Words& words);
+    void dump(const Words& words);
+    void writeCatalogueRecord(const Words& words);
+    void act(const Words& words);
+
+    LedgerApp& currentApp();
+    QWidget* form(LedgerApp& app, const std::string& name);
+    QWidget* control(const std::string& qualified);
+    std::string readValue(const std::string& name);
+    std::string path(const std::string& scriptPath) const;
+    [[noreturn]] void fail(const std::string& name, const std::string& expected, const std::string& got);
+
+    DataFolders folders_;
+    std::ostream& transcript_;
+    ScriptWorld world_;
+    PosixFileSystem files_;
+    std::vector<Instance> instances_;
+    std::vector<Words> atYield_;
+    std::optional<ScriptError> failureDuringEvents_;
+    std::vector<std::unique_ptr<DataFile>> heldLocks_;
+    int lineNumber_ = 0;
+};
+
+} // namespace qinghe::scenario

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ui/LedgerApp.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qinghe::scenario {
+
+// The main window's state by its documented name ("LiveCount", "Records(3)", "Combo1(0)" with the
+// property "ListCount" or "List(I)"). nullopt when there is no such state.
+std::optional<std::string> readState(LedgerApp& app, const std::string& item, const std::string& property);
+// Every unindexed state value, for `dump`.
+std::vector<std::pair<std::string, std::string>> allState(LedgerApp& app);
+
+} // namespace qinghe::scenario

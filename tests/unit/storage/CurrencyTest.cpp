@@ -1,0 +1,49 @@
+#include "storage/Currency.h"
+
+#include <gtest/gtest.h>
+
+namespace qinghe {
+namespace {
+
+TEST(CurrencyTest, PriceRoundsHalfAwayFromZeroAtTheFourthDecimal)
+{
+    EXPECT_EQ(Currency::fromPrice(12.5F).tenThousandths(), 125000);
+    EXPECT_EQ(Currency::fromPrice(-20.0F).tenThousandths(), -200000);
+    // 0.1 as a float is 0.100000001490116..., which is 1000 ten-thousandths.
+    EXPECT_EQ(Currency::fromPrice(0.1F).tenThousandths(), 1000);
+    // 0.00005 as a float lies just above half a ten-thousandth; its negative rounds away too.
+    EXPECT_EQ(Currency::fromPrice(0.00005F).tenThousandths(), 1);
+    EXPECT_EQ(Currency::fromPrice(-0.00005F).tenThousandths(), -1);
+    EXPECT_EQ(Currency::fromPrice(9999999.0F).tenThousandths(), 99999990000);
+}
+
+TEST(CurrencyTest, TwoDecimalTextAndPlainText)
+{
+    struct Case {
+        std::int64_t units;
+        const char* fixed2;
+        const char* plain;
+    };
+    const Case cases[] = {
+        {0, "0.00", "0"},          {150000, "15.00", "15"},     {125000, "12.50", "12.5"},
+        {-200000, "-20.00", "-20"}, {500, "0.05", "0.05"},       {1234, "0.12", "0.1234"},
+        {1250, "0.13", "0.125"},   {-1250, "-0.13", "-0.125"},  {-49, "0.00", "-0.0049"},
+    };
+    for (const Case& c : cases) {
+        const Currency amount = Currency::fromTenThousandths(c.units);
+        EXPECT_EQ(amount.fixed2(), c.fixed2) << c.units;
+        EXPECT_EQ(amount.plainText(), c.plain) << c.units;
+    }
+}
+
+TEST(CurrencyTest, ArithmeticStaysExact)
+{
+    Currency sum;
+    for (int i = 0; i < 10; ++i)
+        sum += Currency::fromPrice(0.1F);
+    EXPECT_EQ(sum, Currency::fromYuan(1));
+    EXPECT_EQ((Currency::fromYuan(15) + Currency::fromYuan(-20)).fixed2(), "-5.00");
+}
+
+} // namespace
+} // namespace qinghe
