@@ -56,6 +56,8 @@ public:
 class Platform : public virtual FileSystem {
 public:
     virtual LocalDateTime now() = 0;
+    // A clock that only moves forward, for pacing long work; not a time of day.
+    virtual std::int64_t steadyMilliseconds() = 0;
 
     virtual MessageAnswer showMessage(const std::string& title, const std::string& text, MessageIcon icon,
                                       MessageButtons buttons) = 0;

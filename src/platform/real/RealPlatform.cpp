@@ -4,6 +4,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -33,6 +34,11 @@ LocalDateTime RealPlatform::now()
     localtime_r(&seconds, &local);
     const DayNumber day = dayFromCivil(local.tm_year + 1900, static_cast<unsigned>(local.tm_mon + 1), static_cast<unsigned>(local.tm_mday));
     return {day, static_cast<std::int16_t>(local.tm_hour * 60 + local.tm_min)};
+}
+
+std::int64_t RealPlatform::steadyMilliseconds()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 MessageAnswer RealPlatform::showMessage(const std::string& title, const std::string& text, MessageIcon icon,

@@ -10,6 +10,7 @@ namespace qinghe {
 class RealPlatform final : public Platform, public PosixFileSystem {
 public:
     LocalDateTime now() override;
+    std::int64_t steadyMilliseconds() override;
     MessageAnswer showMessage(const std::string& title, const std::string& text, MessageIcon icon,
                               MessageButtons buttons) override;
     std::optional<std::string> askText(const std::string& title, const std::string& prompt,

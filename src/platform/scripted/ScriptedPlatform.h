@@ -50,6 +50,8 @@ public:
     bool copyFile(const std::string& from, const std::string& to) override;
 
     LocalDateTime now() override { return world_.clock; }
+    // Time stands still in a script, so paced work yields only where it must.
+    std::int64_t steadyMilliseconds() override { return 0; }
     MessageAnswer showMessage(const std::string& title, const std::string& text, MessageIcon icon,
                               MessageButtons buttons) override;
     std::optional<std::string> askText(const std::string& title, const std::string& prompt,
