@@ -53,6 +53,7 @@ std::optional<std::string> DataStore::openPrimaries()
 
 void DataStore::openMirrors()
 {
+    mirrorsMade_ = true;
     if (!platform_.makeFolder(folders_.mirror))
         return;
     for (auto [primary, mirror, handle] : {std::tuple{kLedgerFileName, kLedgerMirrorName, &ledgerMirror_},
@@ -86,7 +87,9 @@ WriteResult DataStore::writeBoth(DataFile& primary, DataFile* mirror, std::uint6
 {
     if (!primary.writeAt(offset, bytes))
         return WriteResult::PrimaryFailed;
-    if (mirror == nullptr || !mirror->writeAt(offset, bytes))
+    if (mirror == nullptr)
+        return mirrorsMade_ ? WriteResult::MirrorFailed : WriteResult::Written;
+    if (!mirror->writeAt(offset, bytes))
         return WriteResult::MirrorFailed;
     return WriteResult::Written;
 }

@@ -53,6 +53,8 @@ private:
     std::unique_ptr<DataFile> ledgerMirror_;
     std::unique_ptr<DataFile> settings_;
     std::unique_ptr<DataFile> settingsMirror_;
+    // Until start-up has made the missing mirrors, a change reaches them with the copy.
+    bool mirrorsMade_ = false;
 };
 
 } // namespace qinghe

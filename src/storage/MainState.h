@@ -34,6 +34,8 @@ struct MainState {
     std::string WindowTitle;
     bool AllowOthersToRecord = false;
     bool AllowOthersToDelete = false;
+    // Set once the administrator password was verified or set in this run; never stored.
+    bool AdministratorVerified = false;
 
     bool ViewReady = false;
     bool ExitPending = false;

@@ -41,6 +41,7 @@ void LedgerApp::connectHandlers()
     form1_.onCloseRequested = [this] { return closeRequested(); };
     QObject::connect(form1_.Check1, &QCheckBox::toggled, [this](bool ticked) { permissionToggled(kAllowRecordFlagOffset, ticked); });
     QObject::connect(form1_.Check2, &QCheckBox::toggled, [this](bool ticked) { permissionToggled(kAllowDeleteFlagOffset, ticked); });
+    connectPasswordDialog();
 }
 
 bool LedgerApp::endWith(const std::optional<std::string>& message)

@@ -17,6 +17,13 @@ public:
     // The load handler of the main window: from the single-copy check to the open mirrors.
     void start();
 
+    // Public operations of the main window that the password dialog calls back.
+    WriteResult setpas();
+    void DeleteAll();
+    // Opens the dialog for an administrator check while the program runs.
+    void ShowAdminCheck();
+    bool administratorVerified() const { return session_.state.AdministratorVerified; }
+
     Session& session() { return session_; }
     Form1& form1() { return form1_; }
     Form2& form2() { return form2_; }
@@ -25,6 +32,7 @@ private:
     // Shows the message and ends the run; true when there was one.
     bool endWith(const std::optional<std::string>& message);
     void connectHandlers();
+    void connectPasswordDialog();
     void applyPermissions();
     void showPasswordDialog();
     void fillCataloguePickers();
@@ -35,6 +43,19 @@ private:
     bool closeRequested();
     void deferExit();
     void permissionToggled(std::size_t flagOffset, bool ticked);
+    // Reports a failed write; true when nothing was written and the change must be undone.
+    bool reportWrite(WriteResult result);
+
+    void markAdministratorVerified();
+    void adminCheckClicked();
+    void dialogIdentityToggled();
+    void dialogConfirmClicked();
+    void dialogSetPasswordClicked();
+    void dialogQuitClicked();
+    void dialogCancelClicked();
+    void dialogConfirmDeleteClicked();
+    void admitToMainWindow();
+    void refuseTypedPassword();
 
     Session session_;
     Form1 form1_;

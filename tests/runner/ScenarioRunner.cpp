@@ -9,6 +9,7 @@
 
 #include <QWidget>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -152,6 +153,14 @@ void ScenarioRunner::execute(const Words& words)
         if (!held)
             unreadable("cannot lock " + words[1]);
         heldLocks_.push_back(std::move(held));
+    } else if (command == "remove") {
+        needWords(words, 2);
+        std::filesystem::remove(path(words[1]));
+    } else if (command == "write-file") {
+        needWords(words, 4);
+        writeBytes(path(words[1]), static_cast<std::uint64_t>(number(words[2])), hexBytes(words[3]));
+    } else if (command == "ledger") {
+        writeLedgerRecord(words);
     } else if (command == "expect") {
         expect(words);
     } else if (command == "dump") {
@@ -339,6 +348,34 @@ void ScenarioRunner::dump(const Words& words)
                 transcript_ << formName << '.' << child->objectName().toStdString() << '.' << property << '=' << value << '\n';
         }
     }
+}
+
+void ScenarioRunner::writeBytes(const std::string& file, std::uint64_t offset, const std::vector<unsigned char>& bytes)
+{
+    const std::unique_ptr<DataFile> opened = files_.openFile(file, OpenMode::CreateIfMissing);
+    if (!opened || !opened->writeAt(offset, std::as_bytes(std::span(bytes))))
+        unreadable("cannot write " + file);
+}
+
+void ScenarioRunner::writeLedgerRecord(const Words& words)
+{
+    // ledger N PRODUCT MINUTE yyyy-mm-dd: record N of the ledger file, as the program stores it.
+    needWords(words, 5);
+    const int slot = number(words[1]);
+    const std::string& date = words[4];
+    if (slot < 1 || date.size() != 10)
+        unreadable("bad ledger record");
+    const int year = number(date.substr(0, 4));
+    const int month = number(date.substr(5, 2));
+    const int day = number(date.substr(8, 2));
+    if (!isValidCivilDate(year, static_cast<unsigned>(month), static_cast<unsigned>(day)))
+        unreadable("bad date " + date);
+    const LedgerRecord record{static_cast<std::int16_t>(number(words[2])), static_cast<std::int16_t>(number(words[3])),
+                              static_cast<double>(dayFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)))};
+    const LedgerRecordBytes bytes = encodeLedgerRecord(record);
+    writeBytes(path(std::string(kLedgerFileName)), static_cast<std::uint64_t>(slot - 1) * kLedgerRecordSize,
+               std::vector<unsigned char>(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                          reinterpret_cast<const unsigned char*>(bytes.data()) + bytes.size()));
 }
 
 void ScenarioRunner::writeCatalogueRecord(const Words& words)

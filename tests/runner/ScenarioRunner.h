@@ -41,6 +41,8 @@ private:
     void expectFile(const Words& words);
     void dump(const Words& words);
     void writeCatalogueRecord(const Words& words);
+    void writeLedgerRecord(const Words& words);
+    void writeBytes(const std::string& file, std::uint64_t offset, const std::vector<unsigned char>& bytes);
     void act(const Words& words);
 
     LedgerApp& currentApp();

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+namespace qinghe::texts {
+
+inline constexpr std::string_view kWrongPassword = "密码错误";
+inline constexpr std::string_view kPasswordLength = "密码长度应为4~18位";
+inline constexpr std::string_view kPasswordsDiffer = "二次输入的密码不一至";
+inline constexpr std::string_view kPasswordUnstorable = "密码中有无法保存的字符，请换用其它字符";
+inline constexpr std::string_view kPasswordTooLong = "密码太长，无法保存：最多22个字节（汉字每个占2个字节）";
+inline constexpr std::string_view kAdminPrompt = "请输入管理密码";
+inline constexpr std::string_view kAccessPrompt = "请输入访问密码";
+inline constexpr std::string_view kNoAccessPassword = "未设置访问密码";
+
+} // namespace qinghe::texts
