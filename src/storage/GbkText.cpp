@@ -54,7 +54,12 @@ std::optional<std::string> utf8ToGbk(std::string_view utf8)
     const int32_t written = ucnv_fromUChars(converter, out.data(), static_cast<int32_t>(out.size()), text.getBuffer(), text.length(), &status);
     if (U_FAILURE(status))
         return std::nullopt;
-    return std::string(out.data(), static_cast<std::size_t>(written));
+    std::string gbk(out.data(), static_cast<std::size_t>(written));
+    // The converter silently drops a few characters (a soft hyphen, variation selectors) instead
+    // of refusing them; only a text that reads back unchanged is held by GBK.
+    if (gbkToUtf8(gbk) != std::optional<std::string>(std::string(utf8)))
+        return std::nullopt;
+    return gbk;
 }
 
 std::optional<std::string> gbkToUtf8(std::string_view gbk)

@@ -11,9 +11,9 @@ TEST(CurrencyTest, PriceRoundsHalfAwayFromZeroAtTheFourthDecimal)
     EXPECT_EQ(Currency::fromPrice(-20.0F).tenThousandths(), -200000);
     // 0.1 as a float is 0.100000001490116..., which is 1000 ten-thousandths.
     EXPECT_EQ(Currency::fromPrice(0.1F).tenThousandths(), 1000);
-    // 0.00005 as a float lies just above half a ten-thousandth; its negative rounds away too.
-    EXPECT_EQ(Currency::fromPrice(0.00005F).tenThousandths(), 1);
-    EXPECT_EQ(Currency::fromPrice(-0.00005F).tenThousandths(), -1);
+    // 0.03125 is a float exactly half-way between two ten-thousandths.
+    EXPECT_EQ(Currency::fromPrice(0.03125F).tenThousandths(), 313);
+    EXPECT_EQ(Currency::fromPrice(-0.03125F).tenThousandths(), -313);
     EXPECT_EQ(Currency::fromPrice(9999999.0F).tenThousandths(), 99999990000);
 }
 
