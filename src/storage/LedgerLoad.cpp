@@ -17,7 +17,11 @@ std::optional<std::string> loadLedger(std::span<const std::byte> ledgerFile, Mai
 {
     const std::size_t slots = ledgerFile.size() / kLedgerRecordSize; // a torn last record was never counted
     std::vector<std::int32_t> markedSlots;
+    // Nothing from an earlier load may survive: a stale SlotCount would put the next record past
+    // a gap of zero bytes, which the next start reads as damage.
     state.Records.clear();
+    state.SlotCount = 0;
+    state.FreeSlots.clear();
     state.Records.reserve(kRecordCapacity);
     for (std::size_t index = 0; index < slots; ++index) {
         const LedgerRecord record = decodeLedgerRecord(ledgerFile.subspan(index * kLedgerRecordSize).first<kLedgerRecordSize>());
@@ -29,12 +33,12 @@ std::optional<std::string> loadLedger(std::span<const std::byte> ledgerFile, Mai
         if (!isSoundLiveRecord(record) || state.LiveCount() == kRecordCapacity) {
             const bool tooMany = isSoundLiveRecord(record);
             state.Records.clear();
+            state.SlotCount = 0;
             return std::string(tooMany ? texts::kTooManyRecords : texts::kDataDamaged);
         }
         state.Records.push_back(record);
         state.SlotCount = slot;
     }
-    state.FreeSlots.clear();
     for (const std::int32_t slot : markedSlots)
         if (slot < state.SlotCount)
             state.FreeSlots.push_back(slot);

@@ -140,6 +140,8 @@ bool PosixFileSystem::copyFile(const std::string& from, const std::string& to)
     const int fd = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kOwnerOnlyFile);
     if (fd < 0)
         return false;
+    // A leftover from a copy cut short keeps its old mode unless it is set again.
+    ::fchmod(fd, kOwnerOnlyFile);
     const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
     ::close(fd);
     if (!written || ::rename(partial.c_str(), to.c_str()) != 0) {

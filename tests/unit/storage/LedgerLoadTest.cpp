@@ -1,0 +1,258 @@
+#include "storage/LedgerLoad.h"
+
+#include "FileTestSupport.h"
+#include "storage/CalendarDate.h"
+#include "storage/StartupTexts.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <limits>
+#include <random>
+
+namespace qinghe {
+namespace {
+
+constexpr double kMark = 2958465.0;
+constexpr double kDay = 45658.0; // 2025-01-01
+
+// Products 1-6: sales, a free item, expenses; 7 onwards stay empty with price 0.
+MainState stateWithCatalogue()
+{
+    MainState state;
+    state.Products[1] = {"苹果", 3.5F};
+    state.Products[2] = {"工资", -20.0F};
+    state.Products[3] = {"赠品", 0.0F};
+    state.Products[4] = {"梨", 12.25F};
+    state.Products[5] = {"房租", -0.1F};
+    state.Products[6] = {"牛奶", 0.1F};
+    return state;
+}
+
+LedgerRecord live(std::int16_t product, std::int16_t minute = 570, double date = kDay)
+{
+    return {product, minute, date};
+}
+
+LedgerRecord deleted(std::int16_t product = 1, std::int16_t minute = 570)
+{
+    return {product, minute, kMark};
+}
+
+std::vector<std::byte> ledgerFile(const std::vector<LedgerRecord>& records)
+{
+    std::vector<std::byte> bytes;
+    for (const LedgerRecord& record : records)
+        fixtures::append(bytes, encodeLedgerRecord(record));
+    return bytes;
+}
+
+TEST(LedgerLoadTest, DeletedFirstRecordsBecomeFreeSlotsInAscendingOrder)
+{
+    MainState state = stateWithCatalogue();
+    const std::vector<LedgerRecord> file = {deleted(), deleted(), deleted(), live(1), live(2)};
+    ASSERT_EQ(loadLedger(ledgerFile(file), state), std::nullopt);
+    EXPECT_EQ(freeSlotsText(state.FreeSlots), "000001000002000003");
+    EXPECT_EQ(state.SlotCount, 5);
+    EXPECT_EQ(state.Records, (std::vector<LedgerRecord>{live(1), live(2)}));
+}
+
+TEST(LedgerLoadTest, DeletedRecordsAfterTheLastLiveOneAreNotFreeSlots)
+{
+    MainState state = stateWithCatalogue();
+    const std::vector<LedgerRecord> file = {live(1), deleted(), live(4, 0), deleted(), deleted()};
+    ASSERT_EQ(loadLedger(ledgerFile(file), state), std::nullopt);
+    EXPECT_EQ(freeSlotsText(state.FreeSlots), "000002");
+    EXPECT_EQ(state.SlotCount, 3);
+    EXPECT_EQ(state.Records, (std::vector<LedgerRecord>{live(1), live(4, 0)}));
+}
+
+TEST(LedgerLoadTest, EmptyLedgerOrOneOfDeletedRecordsOnlyLoadsNothing)
+{
+    for (const std::vector<LedgerRecord>& file : {std::vector<LedgerRecord>{}, std::vector<LedgerRecord>{deleted(), deleted()}}) {
+        MainState state = stateWithCatalogue();
+        ASSERT_EQ(loadLedger(ledgerFile(file), state), std::nullopt);
+        EXPECT_TRUE(state.Records.empty());
+        EXPECT_EQ(state.SlotCount, 0);
+        EXPECT_TRUE(state.FreeSlots.empty());
+        EXPECT_EQ(state.IncomeTotal, Currency());
+        EXPECT_EQ(state.ExpenseTotal, Currency());
+    }
+}
+
+TEST(LedgerLoadTest, PricesSplitIntoIncomeAndExpenseBySign)
+{
+    MainState state = stateWithCatalogue();
+    const std::vector<LedgerRecord> file = {live(1), live(2), live(3), live(4), deleted(2), live(5), live(6), live(1), live(2)};
+    ASSERT_EQ(loadLedger(ledgerFile(file), state), std::nullopt);
+    // 3.5 + 0 + 12.25 + 0.1 + 3.5, and -20 - 0.1 - 20; the deleted expense counts nowhere.
+    EXPECT_EQ(state.IncomeTotal, Currency::fromTenThousandths(193500));
+    EXPECT_EQ(state.ExpenseTotal, Currency::fromTenThousandths(-401000));
+}
+
+TEST(LedgerLoadTest, ChangedPriceChangesTheTotalsOfPastRecords)
+{
+    MainState state = stateWithCatalogue();
+    const std::vector<std::byte> file = ledgerFile({live(2), live(2), live(1)});
+    ASSERT_EQ(loadLedger(file, state), std::nullopt);
+    EXPECT_EQ(state.ExpenseTotal, Currency::fromYuan(-40));
+
+    state.Products[2].price = 5.0F;
+    ASSERT_EQ(loadLedger(file, state), std::nullopt);
+    EXPECT_EQ(state.IncomeTotal, Currency::fromTenThousandths(135000));
+    EXPECT_EQ(state.ExpenseTotal, Currency());
+}
+
+TEST(LedgerLoadTest, RecordThatNoRunCouldHaveWrittenIsDamageAndLeavesNoRecords)
+{
+    struct Case {
+        const char* what;
+        LedgerRecord record;
+    };
+    const Case cases[] = {
+        {"product 0", live(0)},
+        {"product 512", live(512)},
+        {"product -1", live(-1)},
+        {"minute -1", live(1, -1)},
+        {"minute 1440", live(1, 1440)},
+        {"a fractional date", live(1, 570, kDay + 0.5)},
+        {"a date before 1000-01-01", live(1, 570, -328717.0)},
+        {"a date after the deletion mark", live(1, 570, kMark + 1)},
+        {"a date that is not a number", live(1, 570, std::numeric_limits<double>::quiet_NaN())},
+        {"an all-zero record", LedgerRecord{}},
+    };
+    for (const Case& c : cases) {
+        for (const std::size_t at : {0U, 2U, 4U}) {
+            std::vector<LedgerRecord> records = {live(1), deleted(), live(2), live(4)};
+            records.insert(records.begin() + static_cast<std::ptrdiff_t>(at), c.record);
+            MainState state = stateWithCatalogue();
+            EXPECT_EQ(loadLedger(ledgerFile(records), state), std::optional<std::string>(texts::kDataDamaged))
+                << c.what << " at " << at;
+            EXPECT_TRUE(state.Records.empty()) << c.what << " at " << at;
+            EXPECT_EQ(state.SlotCount, 0) << c.what << " at " << at;
+        }
+    }
+}
+
+TEST(LedgerLoadTest, LedgerHoldsAtMostOneHundredThousandLiveRecords)
+{
+    std::vector<LedgerRecord> records(kRecordCapacity, live(1));
+    records.push_back(deleted());
+    {
+        MainState state = stateWithCatalogue();
+        ASSERT_EQ(loadLedger(ledgerFile(records), state), std::nullopt);
+        EXPECT_EQ(state.LiveCount(), 100000);
+        EXPECT_EQ(state.SlotCount, 100000);
+        EXPECT_EQ(state.IncomeTotal, Currency::fromYuan(350000));
+    }
+    records.push_back(live(4));
+    MainState state = stateWithCatalogue();
+    const std::optional<std::string> message = loadLedger(ledgerFile(records), state);
+    ASSERT_TRUE(message);
+    EXPECT_NE(message->find("100000"), std::string::npos) << *message;
+    EXPECT_TRUE(state.Records.empty());
+}
+
+TEST(LedgerLoadTest, TornRecordAtTheEndIsIgnored)
+{
+    for (std::size_t torn = 1; torn < kLedgerRecordSize; ++torn) {
+        std::vector<std::byte> file = ledgerFile({live(1), deleted(), live(2)});
+        const LedgerRecordBytes partial = encodeLedgerRecord(live(4));
+        file.insert(file.end(), partial.begin(), partial.begin() + static_cast<std::ptrdiff_t>(torn));
+        MainState state = stateWithCatalogue();
+        ASSERT_EQ(loadLedger(file, state), std::nullopt) << torn;
+        EXPECT_EQ(state.Records, (std::vector<LedgerRecord>{live(1), live(2)})) << torn;
+        EXPECT_EQ(state.SlotCount, 3) << torn;
+    }
+}
+
+TEST(LedgerLoadTest, LoadingAgainIntoTheSameStateStartsAfresh)
+{
+    MainState state = stateWithCatalogue();
+    ASSERT_EQ(loadLedger(ledgerFile({deleted(), live(1), live(2), live(4)}), state), std::nullopt);
+    ASSERT_EQ(state.SlotCount, 4);
+
+    for (const std::vector<LedgerRecord>& file : {std::vector<LedgerRecord>{}, std::vector<LedgerRecord>{deleted()}}) {
+        ASSERT_EQ(loadLedger(ledgerFile(file), state), std::nullopt);
+        EXPECT_TRUE(state.Records.empty());
+        EXPECT_EQ(state.SlotCount, 0);
+        EXPECT_TRUE(state.FreeSlots.empty());
+        EXPECT_EQ(state.IncomeTotal, Currency());
+    }
+}
+
+// ---- the load that trusts the stored count ---------------------------------------------------
+
+struct CountedLoad {
+    std::vector<LedgerRecord> records;
+    std::int32_t slotCount = 0;
+    std::string freeSlots;
+    Currency income;
+    Currency expense;
+};
+
+// Reads records 1, 2, 3, ... until liveCount live records have been read; the deleted ones met
+// go into FreeSlots. Records past the end of the file read as zeros.
+CountedLoad countedLoad(std::span<const std::byte> file, std::int32_t liveCount, const MainState& catalogue)
+{
+    CountedLoad out;
+    std::int32_t i = 0;
+    while (i < liveCount) {
+        ++out.slotCount;
+        LedgerRecordBytes bytes{};
+        const std::size_t offset = static_cast<std::size_t>(out.slotCount - 1) * kLedgerRecordSize;
+        for (std::size_t b = 0; b < kLedgerRecordSize && offset + b < file.size(); ++b)
+            bytes[b] = file[offset + b];
+        const LedgerRecord record = decodeLedgerRecord(bytes);
+        if (record.date == kMark) {
+            char number[16];
+            std::snprintf(number, sizeof number, "%06d", out.slotCount);
+            out.freeSlots += number;
+            continue;
+        }
+        out.records.push_back(record);
+        const Currency amount = Currency::fromPrice(catalogue.Products[static_cast<std::size_t>(record.product)].price);
+        (amount >= Currency() ? out.income : out.expense) += amount;
+        ++i;
+    }
+    return out;
+}
+
+TEST(LedgerLoadTest, AgreesWithReadingUntilTheStoredCountOnEveryConsistentLedger)
+{
+    std::mt19937 random(20250101);
+    const auto between = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    for (int round = 0; round < 400; ++round) {
+        std::vector<std::byte> file;
+        std::int32_t liveCount = 0;
+        const int length = between(0, 24);
+        const int deletedPercent = between(0, 100);
+        for (int n = 0; n < length; ++n) {
+            if (between(1, 100) <= deletedPercent) {
+                // A deletion keeps product and time, so a mark may carry anything there.
+                fixtures::append(file, encodeLedgerRecord({static_cast<std::int16_t>(between(-32768, 32767)),
+                                                           static_cast<std::int16_t>(between(-32768, 32767)), kMark}));
+            } else {
+                fixtures::append(file, encodeLedgerRecord({static_cast<std::int16_t>(between(1, 8)),
+                                                           static_cast<std::int16_t>(between(0, 1439)),
+                                                           static_cast<double>(between(firstLedgerDay(), lastLedgerDay()))}));
+                ++liveCount;
+            }
+        }
+        for (int torn = between(-8, 11); torn > 0; --torn)
+            file.push_back(static_cast<std::byte>(between(0, 255)));
+
+        MainState state = stateWithCatalogue();
+        const CountedLoad expected = countedLoad(file, liveCount, state);
+        ASSERT_EQ(loadLedger(file, state), std::nullopt) << "round " << round;
+        EXPECT_EQ(state.Records, expected.records) << "round " << round;
+        EXPECT_EQ(state.SlotCount, expected.slotCount) << "round " << round;
+        EXPECT_EQ(freeSlotsText(state.FreeSlots), expected.freeSlots) << "round " << round;
+        EXPECT_EQ(state.IncomeTotal, expected.income) << "round " << round;
+        EXPECT_EQ(state.ExpenseTotal, expected.expense) << "round " << round;
+        EXPECT_EQ(state.LiveCount(), liveCount) << "round " << round;
+    }
+}
+
+} // namespace
+} // namespace qinghe
