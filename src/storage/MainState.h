@@ -37,6 +37,12 @@ struct MainState {
     // Set once the administrator password was verified or set in this run; never stored.
     bool AdministratorVerified = false;
 
+    // Order column and direction per view: 0 the ledger list, 1-4 the year, month, day and
+    // product reports.
+    std::array<std::int16_t, 6> SortKey{};
+    std::array<std::int16_t, 6> SortDesc{};
+    std::int16_t ReportKind = -1; // the report kind last built; -1 forces a rebuild
+
     bool ViewReady = false;
     bool ExitPending = false;
 

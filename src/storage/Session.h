@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 #include "storage/DataStore.h"
+#include "storage/DateIndex.h"
 #include "storage/MainState.h"
 
 namespace qinghe {
@@ -13,6 +14,7 @@ struct Session {
     Platform& platform;
     DataStore store;
     MainState state;
+    DateIndex index;
 };
 
 // Shows a message box titled "提示" with the stop icon, as every refusal and error is shown.

@@ -1,5 +1,6 @@
 #include "ui/Form1.h"
 
+#include "ui/ClickableLabel.h"
 #include "ui/ControlNames.h"
 
 #include <QCheckBox>
@@ -54,10 +55,7 @@ Form1::Form1()
     Picture1->setStyleSheet(QStringLiteral("QFrame#Picture1 { background: white; }"));
     Picture1->setFocusPolicy(Qt::ClickFocus);
 
-    VScroll1 = named(new QScrollBar(Qt::Vertical, Picture1), QStringLiteral("VScroll1"));
-    VScroll1->setGeometry(343, 0, 16, 497);
-    VScroll1->setRange(0, 0);
-    VScroll1->setPageStep(1);
+    layOutLedgerList();
 
     // The settings panel covers the list panel while open; start-up moves it to the panel's left.
     Picture4 = named(new QFrame(this), QStringLiteral("Picture4"));
@@ -86,21 +84,100 @@ Form1::Form1()
     Picture2->setFrameShape(QFrame::Box);
     Picture2->setAutoFillBackground(true);
     Picture2->hide();
-    Combo2 = named(new QComboBox(Picture2), QStringLiteral("Combo2"));
-    Combo2->setGeometry(48, 4, 220, 30);
+    layOutEntryPanel();
 
     Tkey = named(new QLineEdit(this), QStringLiteral("Tkey"));
     Tkey->setGeometry(-2000, kButtonRowTop, 40, 20);
 
+    layOutTotals();
+}
+
+void Form1::layOutLedgerList()
+{
+    // Pixel places inside the list panel: headers on top, row i at 16 x (i + 1), 14 pixels high.
+    struct Column {
+        const char* header;
+        const char* rowName;
+        int left;
+        int width;
+        std::array<ClickableLabel*, kLedgerRows>* rows;
+    };
+    const Column columns[] = {{"销售日期", "Labrq", 0, 151, &Labrq},
+                              {"商品名", "Labspm", 152, 111, &Labspm},
+                              {"价格", "Labjg", 264, 79, &Labjg}};
+    QFont rowFont = Picture1->font();
+    rowFont.setPixelSize(12);
+    for (std::size_t k = 0; k < 3; ++k) {
+        const Column& column = columns[k];
+        auto* header = named(new ClickableLabel(QString::fromUtf8(column.header), Picture1), elementName("Label1", static_cast<int>(k)));
+        header->setGeometry(column.left, 0, column.width, 14);
+        header->setAlignment(Qt::AlignCenter);
+        header->setFont(rowFont);
+        header->setStyleSheet(QStringLiteral("color: blue;"));
+        Label1[k] = header;
+        for (int i = 0; i < kLedgerRows; ++i) {
+            auto* cell = named(new ClickableLabel(Picture1), elementName(column.rowName, i));
+            cell->setGeometry(column.left, 16 * (i + 1), column.width, 14);
+            cell->setAlignment(Qt::AlignCenter);
+            cell->setFont(rowFont);
+            (*column.rows)[static_cast<std::size_t>(i)] = cell;
+        }
+    }
+    for (int j = 0; j < 2; ++j) {
+        ClickableLabel* arrow = makeSortArrow(Picture1, elementName("Image1", j), j == 0);
+        arrow->move(Label1[0]->x() + Label1[0]->width() - 18, 2);
+        arrow->setVisible(j == 0);
+        Image1[static_cast<std::size_t>(j)] = arrow;
+    }
+
+    VScroll1 = named(new QScrollBar(Qt::Vertical, Picture1), QStringLiteral("VScroll1"));
+    VScroll1->setGeometry(343, 0, 16, 497);
+    VScroll1->setRange(0, 0);
+    VScroll1->setPageStep(1);
+}
+
+void Form1::layOutEntryPanel()
+{
+    const char* const captions[] = {"品名", "日期"};
+    const int captionLefts[] = {8, 330};
+    for (int i = 0; i < 2; ++i) {
+        QLabel* label = named(new QLabel(QString::fromUtf8(captions[i]), Picture2), elementName("Label2", i));
+        label->setGeometry(captionLefts[i], 8, 32, 22);
+        Label2[static_cast<std::size_t>(i)] = label;
+    }
+    Combo2 = named(new QComboBox(Picture2), QStringLiteral("Combo2"));
+    Combo2->setGeometry(42, 4, 280, 30);
+    Text1 = named(new QLineEdit(Picture2), QStringLiteral("Text1"));
+    Text1->setGeometry(364, 6, 130, 26);
+    Text2 = named(new QLineEdit(Picture2), QStringLiteral("Text2"));
+    Text2->setGeometry(498, 6, 52, 26);
+    Command5 = button(Picture2, "Command5", "确  定", {556, 4, 56, 30});
+    Command6 = button(Picture2, "Command6", "取  消", {614, 4, 56, 30});
+}
+
+void Form1::layOutTotals()
+{
     const char* const designCaptions[] = {"总收入：0.00", "总支出：0.00", "合计：0.00", "交易量：0", "销售量：0", "其它：0"};
-    int left = kPanelLeft;
     for (int i = 0; i < 6; ++i) {
         QLabel* label = named(new QLabel(QString::fromUtf8(designCaptions[i]), this), elementName("Label6", i));
         label->setStyleSheet(QStringLiteral("background: #ffffe0; padding: 2px 4px;"));
-        label->move(left, kTotalsTop);
-        label->adjustSize();
-        left += 112;
         Label6[static_cast<std::size_t>(i)] = label;
+    }
+    for (int i = 0; i < 6; ++i)
+        setTotalsCaption(i, Label6[static_cast<std::size_t>(i)]->text(), {});
+}
+
+void Form1::setTotalsCaption(int index, const QString& caption, const QString& toolTip)
+{
+    QLabel* label = Label6[static_cast<std::size_t>(index)];
+    label->setText(caption);
+    if (!toolTip.isNull())
+        label->setToolTip(toolTip);
+    int left = kPanelLeft;
+    for (QLabel* each : Label6) {
+        each->adjustSize();
+        each->move(left, kTotalsTop);
+        left += each->width() + 8;
     }
 }
 

@@ -1,6 +1,8 @@
 #include "ui/LedgerApp.h"
 
 #include "catalogue/CatalogueLoad.h"
+#include "ledger/LedgerPage.h"
+#include "storage/DateIndexBuild.h"
 #include "storage/LedgerLoad.h"
 #include "storage/SettingsLoad.h"
 #include "storage/StartupTexts.h"
@@ -18,15 +20,9 @@ namespace qinghe {
 
 namespace {
 
-constexpr int kRowsPerPage = 30;
 constexpr int kDayReportKind = 2;
 constexpr const char* kReportKinds[] = {"按年查看", "按月查看", "按日查看", "按商品查看",
                                         "按年查看(包含支出)", "按月查看(包含支出)", "按日查看(包含支出)"};
-
-int lastPage(int count)
-{
-    return (count - 1) / kRowsPerPage;
-}
 
 } // namespace
 
@@ -42,6 +38,8 @@ void LedgerApp::connectHandlers()
     QObject::connect(form1_.Check1, &QCheckBox::toggled, [this](bool ticked) { permissionToggled(kAllowRecordFlagOffset, ticked); });
     QObject::connect(form1_.Check2, &QCheckBox::toggled, [this](bool ticked) { permissionToggled(kAllowDeleteFlagOffset, ticked); });
     connectPasswordDialog();
+    connectLedgerList();
+    connectEntryPanel();
 }
 
 bool LedgerApp::endWith(const std::optional<std::string>& message)
@@ -70,10 +68,12 @@ void LedgerApp::start()
     fillReportKinds();
     if (endWith(loadLedger(store, state)))
         return;
-    form1_.VScroll1->setMaximum(lastPage(state.LiveCount()));
+    form1_.VScroll1->setMaximum(lastPageOf(state.LiveCount()));
     buildIndex();
-    if (session_.platform.processEnded())
+    if (!state.ViewReady)
         return;
+    ShowLedgerPage();
+    ShowTotals();
     reconcileLiveCount(store, state);
     store.openMirrors();
 }
@@ -125,8 +125,8 @@ void LedgerApp::fillReportKinds()
 void LedgerApp::buildIndex()
 {
     Platform& platform = session_.platform;
-    platform.letEventsRun();
-    if (platform.processEnded())
+    const BuildOutcome outcome = buildDateIndex(session_.state, session_.index, platform);
+    if (platform.processEnded() || endWith(outcome.refusal))
         return;
     if (session_.state.ExitPending) {
         platform.endProcess();

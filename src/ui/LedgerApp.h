@@ -23,6 +23,10 @@ public:
     // Opens the dialog for an administrator check while the program runs.
     void ShowAdminCheck();
     bool administratorVerified() const { return session_.state.AdministratorVerified; }
+    // Fills the 30 ledger rows for the current order and page.
+    void ShowLedgerPage();
+    // Redraws the totals line along the bottom of the main window.
+    void ShowTotals();
 
     Session& session() { return session_; }
     Form1& form1() { return form1_; }
@@ -56,6 +60,16 @@ private:
     void dialogConfirmDeleteClicked();
     void admitToMainWindow();
     void refuseTypedPassword();
+
+    void connectLedgerList();
+    void ledgerHeaderClicked(int column);
+    void ledgerPaged();
+
+    void connectEntryPanel();
+    bool recordingAllowed() const;
+    void openEntry();
+    void confirmEntry();
+    void cancelEntry();
 
     Session session_;
     Form1 form1_;

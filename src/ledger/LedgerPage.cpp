@@ -1,0 +1,34 @@
+#include "ledger/LedgerPage.h"
+
+#include "ledger/CapitalAmount.h"
+#include "ledger/TextCells.h"
+#include "storage/CalendarDate.h"
+#include "storage/NumberTexts.h"
+
+namespace qinghe {
+
+LedgerRow ledgerRow(const MainState& state, const RecordItem& record)
+{
+    const Product& product = state.Products[static_cast<std::size_t>(record.product)];
+    const Currency price = Currency::fromPrice(product.price);
+    FittedName fitted = fitProductName(product.name);
+    return {chineseDateText(record.day) + " " + MinutesToTime(record.minute), std::move(fitted.caption),
+            std::move(fitted.toolTip), price.fixed2(), CapitalAmount(price), std::to_string(record.product)};
+}
+
+std::array<LedgerRow, kReportPageRows> ledgerPage(const RecordIndexList& list, const MainState& state, bool descending, int page)
+{
+    std::array<LedgerRow, kReportPageRows> rows;
+    const long long count = static_cast<long long>(list.size());
+    for (int i = 0; i < kReportPageRows; ++i) {
+        const long long offset = static_cast<long long>(page) * kReportPageRows + i;
+        const long long position = descending ? count - 1 - offset : offset;
+        if (position < 0 || position >= count)
+            continue;
+        if (const RecordItem* record = list.at(static_cast<std::size_t>(position)))
+            rows[static_cast<std::size_t>(i)] = ledgerRow(state, *record);
+    }
+    return rows;
+}
+
+} // namespace qinghe

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "storage/DataStore.h"
+#include "storage/DateIndex.h"
+#include "storage/MainState.h"
+
+#include <optional>
+#include <string>
+
+namespace qinghe {
+
+struct EntryOutcome {
+    bool recorded = false;
+    // Shown to the operator: why nothing was recorded, or what could not be written after the
+    // record itself was saved.
+    std::optional<std::string> message;
+};
+
+// Records one unit of a product at a day and minute: the slot first in the free list, or a new
+// one after SlotCount; the record into the ledger file and its mirror; then the totals, the index
+// and the live count in the settings file and its mirror. Refused before anything is written when
+// a table cannot hold it or the ledger file cannot be written.
+EntryOutcome recordTransaction(DataStore& store, MainState& state, DateIndex& index, const RecordItem& record);
+
+} // namespace qinghe

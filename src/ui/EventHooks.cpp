@@ -1,0 +1,49 @@
+#include "ui/EventHooks.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace qinghe {
+
+namespace {
+
+class EventHook : public QObject {
+public:
+    EventHook(QWidget* widget, std::function<bool(QEvent*)> handle) : QObject(widget), handle_(std::move(handle))
+    {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override { return handle_(event); }
+
+private:
+    std::function<bool(QEvent*)> handle_;
+};
+
+} // namespace
+
+void onEnterKey(QWidget* widget, std::function<void()> action)
+{
+    new EventHook(widget, [action = std::move(action)](QEvent* event) {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        action();
+        return true;
+    });
+}
+
+void onFocusIn(QWidget* widget, std::function<void()> action)
+{
+    new EventHook(widget, [action = std::move(action)](QEvent* event) {
+        if (event->type() == QEvent::FocusIn)
+            action();
+        return false;
+    });
+}
+
+} // namespace qinghe

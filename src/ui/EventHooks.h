@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+class QWidget;
+
+namespace qinghe {
+
+// Runs `action` when Enter is pressed in `widget`; the key goes no further.
+void onEnterKey(QWidget* widget, std::function<void()> action);
+// Runs `action` when `widget` receives the keyboard focus.
+void onFocusIn(QWidget* widget, std::function<void()> action);
+
+} // namespace qinghe
