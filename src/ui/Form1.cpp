@@ -27,13 +27,6 @@ constexpr int kPanelHeight = 500;
 constexpr int kButtonRowTop = 516;
 constexpr int kTotalsTop = 560;
 
-template <typename Widget>
-Widget* named(Widget* widget, const QString& name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
-
 QPushButton* button(QWidget* parent, const char* name, const char* caption, QRect place)
 {
     auto* created = named(new QPushButton(QString::fromUtf8(caption), parent), QLatin1String(name));

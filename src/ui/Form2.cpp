@@ -1,5 +1,7 @@
 #include "ui/Form2.h"
 
+#include "ui/ControlNames.h"
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QLabel>
@@ -16,16 +18,9 @@ constexpr int kButtonTop = 128;
 constexpr int kButtonWidth = 96;
 constexpr int kButtonHeight = 28;
 
-template <typename Widget>
-Widget* named(Widget* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
 QLineEdit* passwordBox(QWidget* parent, const char* name, int top)
 {
-    auto* box = named(new QLineEdit(parent), name);
+    auto* box = named(new QLineEdit(parent), QLatin1String(name));
     box->setEchoMode(QLineEdit::Password);
     // Every typed character shows as "*".
     box->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
@@ -35,7 +30,7 @@ QLineEdit* passwordBox(QWidget* parent, const char* name, int top)
 
 QPushButton* placedButton(QWidget* parent, const char* name, const char* caption, int left)
 {
-    auto* created = named(new QPushButton(QString::fromUtf8(caption), parent), name);
+    auto* created = named(new QPushButton(QString::fromUtf8(caption), parent), QLatin1String(name));
     created->setGeometry(left, kButtonTop, kButtonWidth, kButtonHeight);
     created->setAutoDefault(false);
     return created;
@@ -49,12 +44,12 @@ Form2::Form2()
     setWindowTitle(QStringLiteral("管理员验证"));
     setFixedSize(296, 172);
 
-    Check1 = named(new QCheckBox(QStringLiteral("我是管理员"), this), "Check1");
+    Check1 = named(new QCheckBox(QStringLiteral("我是管理员"), this), QLatin1String("Check1"));
     Check1->setGeometry(24, 10, 200, 22);
     Check1->setChecked(true);
-    Label1 = named(new QLabel(QStringLiteral("请输入管理密码"), this), "Label1");
+    Label1 = named(new QLabel(QStringLiteral("请输入管理密码"), this), QLatin1String("Label1"));
     Label1->setGeometry(24, 36, 248, 20);
-    Label2 = named(new QLabel(QStringLiteral("您是第一次运行本程序请设定您的管理密码"), this), "Label2");
+    Label2 = named(new QLabel(QStringLiteral("您是第一次运行本程序请设定您的管理密码"), this), QLatin1String("Label2"));
     Label2->setGeometry(24, 8, 248, 48);
     Label2->setWordWrap(true);
     Label2->hide();
