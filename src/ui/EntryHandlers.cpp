@@ -79,7 +79,10 @@ void LedgerApp::confirmEntry()
         form1_.VScroll1->setValue(form1_.VScroll1->maximum());
     }
     ShowLedgerPage();
+    showReportPageRanges();
+    // The current report is built afresh, on its current page.
     state.ReportKind = -1;
+    reportSelected();
     ShowTotals();
     cancelEntry();
 }

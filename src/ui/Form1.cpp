@@ -1,5 +1,6 @@
 #include "ui/Form1.h"
 
+#include "ledger/SortOrder.h"
 #include "ui/ClickableLabel.h"
 #include "ui/ControlNames.h"
 
@@ -49,6 +50,7 @@ Form1::Form1()
     Picture1->setFocusPolicy(Qt::ClickFocus);
 
     layOutLedgerList();
+    layOutReport();
 
     // The settings panel covers the list panel while open; start-up moves it to the panel's left.
     Picture4 = named(new QFrame(this), QStringLiteral("Picture4"));
@@ -85,40 +87,50 @@ Form1::Form1()
     layOutTotals();
 }
 
+namespace {
+
+// One column of a 30-row table in the list panel: a header on top, row i at 16 x (i + 1), each
+// label 14 pixels high with its text centred.
+struct TableColumn {
+    const char* header;
+    const char* headerArray;
+    int headerIndex;
+    const char* rowName;
+    int left;
+    int width;
+};
+
+ClickableLabel* tableLabel(QWidget* panel, const QString& name, const QString& text, QRect place)
+{
+    auto* label = named(new ClickableLabel(text, panel), name);
+    label->setGeometry(place);
+    label->setAlignment(Qt::AlignCenter);
+    QFont font = label->font();
+    font.setPixelSize(12);
+    label->setFont(font);
+    return label;
+}
+
+ClickableLabel* addTableColumn(QWidget* panel, const TableColumn& column, std::array<ClickableLabel*, kLedgerRows>& rows)
+{
+    ClickableLabel* header = tableLabel(panel, elementName(column.headerArray, column.headerIndex),
+                                        QString::fromUtf8(column.header), {column.left, 0, column.width, 14});
+    header->setStyleSheet(QStringLiteral("color: blue;"));
+    for (int i = 0; i < kLedgerRows; ++i)
+        rows[static_cast<std::size_t>(i)] = tableLabel(panel, elementName(column.rowName, i), {}, {column.left, 16 * (i + 1), column.width, 14});
+    return header;
+}
+
+} // namespace
+
 void Form1::layOutLedgerList()
 {
-    // Pixel places inside the list panel: headers on top, row i at 16 x (i + 1), 14 pixels high.
-    struct Column {
-        const char* header;
-        const char* rowName;
-        int left;
-        int width;
-        std::array<ClickableLabel*, kLedgerRows>* rows;
-    };
-    const Column columns[] = {{"销售日期", "Labrq", 0, 151, &Labrq},
-                              {"商品名", "Labspm", 152, 111, &Labspm},
-                              {"价格", "Labjg", 264, 79, &Labjg}};
-    QFont rowFont = Picture1->font();
-    rowFont.setPixelSize(12);
-    for (std::size_t k = 0; k < 3; ++k) {
-        const Column& column = columns[k];
-        auto* header = named(new ClickableLabel(QString::fromUtf8(column.header), Picture1), elementName("Label1", static_cast<int>(k)));
-        header->setGeometry(column.left, 0, column.width, 14);
-        header->setAlignment(Qt::AlignCenter);
-        header->setFont(rowFont);
-        header->setStyleSheet(QStringLiteral("color: blue;"));
-        Label1[k] = header;
-        for (int i = 0; i < kLedgerRows; ++i) {
-            auto* cell = named(new ClickableLabel(Picture1), elementName(column.rowName, i));
-            cell->setGeometry(column.left, 16 * (i + 1), column.width, 14);
-            cell->setAlignment(Qt::AlignCenter);
-            cell->setFont(rowFont);
-            (*column.rows)[static_cast<std::size_t>(i)] = cell;
-        }
-    }
+    Label1[0] = addTableColumn(Picture1, {"销售日期", "Label1", 0, "Labrq", 0, 151}, Labrq);
+    Label1[1] = addTableColumn(Picture1, {"商品名", "Label1", 1, "Labspm", 152, 111}, Labspm);
+    Label1[2] = addTableColumn(Picture1, {"价格", "Label1", 2, "Labjg", 264, 79}, Labjg);
     for (int j = 0; j < 2; ++j) {
         ClickableLabel* arrow = makeSortArrow(Picture1, elementName("Image1", j), j == 0);
-        arrow->move(Label1[0]->x() + Label1[0]->width() - 18, 2);
+        arrow->move(sortArrowLeft(Label1[0]->x(), Label1[0]->width()), 2);
         arrow->setVisible(j == 0);
         Image1[static_cast<std::size_t>(j)] = arrow;
     }
@@ -127,6 +139,22 @@ void Form1::layOutLedgerList()
     VScroll1->setGeometry(343, 0, 16, 497);
     VScroll1->setRange(0, 0);
     VScroll1->setPageStep(1);
+}
+
+void Form1::layOutReport()
+{
+    Labgx[0] = addTableColumn(Picture1, {"交易时间", "Labgx", 0, "Labjysj", 360, 111}, Labjysj);
+    Labgx[1] = addTableColumn(Picture1, {"销售额", "Labgx", 1, "Labsr", 472, 111}, Labsr);
+    Labgx[2] = addTableColumn(Picture1, {"销售量", "Labgx", 2, "Laxsl", 584, 71}, Laxsl);
+    // Four page bars on one spot; the day report's shows at first, as the selector starts on it.
+    for (int k = 0; k < 4; ++k) {
+        QScrollBar* bar = named(new QScrollBar(Qt::Vertical, Picture1), elementName("VScroll3", k));
+        bar->setGeometry(656, 0, 17, 497);
+        bar->setRange(0, 0);
+        bar->setPageStep(1);
+        bar->setVisible(k == 2);
+        VScroll3[static_cast<std::size_t>(k)] = bar;
+    }
 }
 
 void Form1::layOutEntryPanel()

@@ -40,6 +40,12 @@ public:
     std::array<ClickableLabel*, kLedgerRows> Labspm;
     std::array<ClickableLabel*, kLedgerRows> Labjg;
     std::array<ClickableLabel*, 2> Image1;
+    // The report: headers "交易时间", "销售额", "销售量", 30 rows, and one page bar per family.
+    std::array<ClickableLabel*, 3> Labgx;
+    std::array<ClickableLabel*, kLedgerRows> Labjysj;
+    std::array<ClickableLabel*, kLedgerRows> Labsr;
+    std::array<ClickableLabel*, kLedgerRows> Laxsl;
+    std::array<QScrollBar*, 4> VScroll3;
     QLineEdit* Tkey;
     QCheckBox* Check1;
     QCheckBox* Check2;
@@ -64,6 +70,7 @@ public:
 
 private:
     void layOutLedgerList();
+    void layOutReport();
     void layOutTotals();
     void layOutEntryPanel();
 

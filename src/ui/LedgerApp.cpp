@@ -2,6 +2,7 @@
 
 #include "catalogue/CatalogueLoad.h"
 #include "ledger/LedgerPage.h"
+#include "reports/ReportKinds.h"
 #include "storage/DateIndexBuild.h"
 #include "storage/LedgerLoad.h"
 #include "storage/SettingsLoad.h"
@@ -18,14 +19,6 @@
 
 namespace qinghe {
 
-namespace {
-
-constexpr int kDayReportKind = 2;
-constexpr const char* kReportKinds[] = {"按年查看", "按月查看", "按日查看", "按商品查看",
-                                        "按年查看(包含支出)", "按月查看(包含支出)", "按日查看(包含支出)"};
-
-} // namespace
-
 LedgerApp::LedgerApp(Platform& platform, DataFolders folders) : session_(platform, std::move(folders))
 {
     connectHandlers();
@@ -39,6 +32,7 @@ void LedgerApp::connectHandlers()
     QObject::connect(form1_.Check2, &QCheckBox::toggled, [this](bool ticked) { permissionToggled(kAllowDeleteFlagOffset, ticked); });
     connectPasswordDialog();
     connectLedgerList();
+    connectReportSelector();
     connectEntryPanel();
 }
 
@@ -117,8 +111,8 @@ void LedgerApp::fillCataloguePickers()
 
 void LedgerApp::fillReportKinds()
 {
-    for (const char* kind : kReportKinds)
-        form1_.Combo3->addItem(QString::fromUtf8(kind));
+    for (const std::string_view kind : kReportKindCaptions)
+        form1_.Combo3->addItem(qtText(kind));
     form1_.Combo3->setCurrentIndex(kDayReportKind);
 }
 
@@ -128,6 +122,7 @@ void LedgerApp::buildIndex()
     const BuildOutcome outcome = buildDateIndex(session_.state, session_.index, platform);
     if (platform.processEnded() || endWith(outcome.refusal))
         return;
+    showReportPageRanges();
     if (session_.state.ExitPending) {
         platform.endProcess();
         return;

@@ -65,6 +65,11 @@ private:
     void ledgerHeaderClicked(int column);
     void ledgerPaged();
 
+    void connectReportSelector();
+    // The report selection handler: builds the chosen kind unless it is the one already shown.
+    void reportSelected();
+    void showReportPageRanges();
+
     void connectEntryPanel();
     bool recordingAllowed() const;
     void openEntry();
