@@ -59,6 +59,7 @@ private:
     void dialogCancelClicked();
     void dialogConfirmDeleteClicked();
     void admitToMainWindow();
+    void showMainWindow();
     void refuseTypedPassword();
 
     void connectLedgerList();

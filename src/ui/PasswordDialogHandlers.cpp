@@ -125,8 +125,16 @@ void LedgerApp::admitToMainWindow()
 {
     form2_.Text1->clear();
     form2_.hide();
+    showMainWindow();
+}
+
+void LedgerApp::showMainWindow()
+{
     form1_.setEnabled(true);
     form1_.show();
+    form1_.activateWindow();
+    // Enter starts an entry from the first moment the window is open.
+    form1_.Tkey->setFocus();
 }
 
 void LedgerApp::dialogSetPasswordClicked()
@@ -140,7 +148,7 @@ void LedgerApp::dialogSetPasswordClicked()
     if (reportWrite(setpas()))
         return;
     form2_.Command1->setProperty("Tag", qtText(first));
-    form1_.show();
+    showMainWindow();
     form2_.hide();
     markAdministratorVerified();
     form2_.Command3->hide();
