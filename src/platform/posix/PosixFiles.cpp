@@ -35,7 +35,8 @@ public:
                 break;
             done += static_cast<std::size_t>(got);
         }
-        std::memset(out.data() + done, 0, out.size() - done);
+        if (done < out.size())
+            std::memset(out.data() + done, 0, out.size() - done);
         return true;
     }
 
