@@ -5,6 +5,7 @@
 #include "access/PasswordRules.h"
 #include "storage/WriteTexts.h"
 #include "ui/ControlNames.h"
+#include "ui/EventHooks.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -36,6 +37,10 @@ void LedgerApp::connectPasswordDialog()
     QObject::connect(form2_.Command4, &QPushButton::clicked, [this] { dialogCancelClicked(); });
     QObject::connect(form2_.Command5, &QPushButton::clicked, [this] { dialogConfirmDeleteClicked(); });
     QObject::connect(form1_.Command10, &QPushButton::clicked, [this] { adminCheckClicked(); });
+    // Enter in a password box presses whichever button holds the confirm place, so the keyboard
+    // goes through the same check as the mouse.
+    for (QLineEdit* box : {form2_.Text1, form2_.Text2})
+        onEnterKey(box, [this] { form2_.confirmPlaceButton()->click(); });
 }
 
 bool LedgerApp::reportWrite(WriteResult result)
