@@ -26,8 +26,8 @@ LedgerApp::LedgerApp(Platform& platform, DataFolders folders) : session_(platfor
 
 void LedgerApp::connectHandlers()
 {
-    QObject::connect(form1_.Command3, &QPushButton::clicked, [this] { exitClicked(); });
-    form1_.onCloseRequested = [this] { return closeRequested(); };
+    QObject::connect(form1_.Command3, &QPushButton::clicked, [this] { requestExit(); });
+    form1_.onCloseRequested = [this] { return requestExit(); };
     QObject::connect(form1_.Check1, &QCheckBox::toggled, [this](bool ticked) { permissionToggled(kAllowRecordFlagOffset, ticked); });
     QObject::connect(form1_.Check2, &QCheckBox::toggled, [this](bool ticked) { permissionToggled(kAllowDeleteFlagOffset, ticked); });
     connectPasswordDialog();
@@ -130,16 +130,7 @@ void LedgerApp::buildIndex()
     session_.state.ViewReady = true;
 }
 
-void LedgerApp::exitClicked()
-{
-    if (!session_.state.ViewReady) {
-        deferExit();
-        return;
-    }
-    session_.platform.endProcess();
-}
-
-bool LedgerApp::closeRequested()
+bool LedgerApp::requestExit()
 {
     if (!session_.state.ViewReady) {
         deferExit();

@@ -43,8 +43,9 @@ private:
     void fillReportKinds();
     void buildIndex();
 
-    void exitClicked();
-    bool closeRequested();
+    // "退  出" and the window frame: the run ends unless the ledger is still being indexed, in
+    // which case the exit waits for the end of the build. True when the run ended.
+    bool requestExit();
     void deferExit();
     void permissionToggled(std::size_t flagOffset, bool ticked);
     // Reports a failed write; true when nothing was written and the change must be undone.
