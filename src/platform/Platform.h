@@ -48,6 +48,8 @@ public:
     virtual std::unique_ptr<DataFile> openLocked(const std::string& path, OpenMode mode) = 0;
     // Copies a whole file; the copy appears complete or not at all.
     virtual bool copyFile(const std::string& from, const std::string& to) = 0;
+    // Writes a whole new file, readable by the owner alone; it appears complete or not at all.
+    virtual bool createFile(const std::string& path, std::span<const std::byte> content) = 0;
     virtual bool makeFolder(const std::string& path) = 0;
 };
 

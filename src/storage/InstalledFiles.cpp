@@ -20,10 +20,7 @@ void place(std::vector<std::byte>& file, std::size_t offset, std::span<const std
 
 bool writeIfMissing(FileSystem& files, const std::string& path, const std::vector<std::byte>& content)
 {
-    if (files.fileExists(path))
-        return true;
-    const std::unique_ptr<DataFile> file = files.openFile(path, OpenMode::CreateIfMissing);
-    return file && (content.empty() || file->writeAt(0, content));
+    return files.fileExists(path) || files.createFile(path, content);
 }
 
 } // namespace

@@ -65,7 +65,7 @@ private:
     int fd_;
 };
 
-bool writeAll(int fd, const std::vector<char>& bytes)
+bool writeAll(int fd, std::span<const std::byte> bytes)
 {
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -79,7 +79,7 @@ bool writeAll(int fd, const std::vector<char>& bytes)
     return true;
 }
 
-bool readAll(const std::string& path, std::vector<char>& bytes)
+bool readAll(const std::string& path, std::vector<std::byte>& bytes)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
@@ -94,7 +94,8 @@ bool readAll(const std::string& path, std::vector<char>& bytes)
             ok = false;
         if (got <= 0)
             break;
-        bytes.insert(bytes.end(), buffer, buffer + got);
+        const auto* read = reinterpret_cast<const std::byte*>(buffer);
+        bytes.insert(bytes.end(), read, read + got);
     }
     ::close(fd);
     return ok;
@@ -133,19 +134,22 @@ bool PosixFileSystem::fileExists(const std::string& path)
 
 bool PosixFileSystem::copyFile(const std::string& from, const std::string& to)
 {
-    std::vector<char> bytes;
-    if (!readAll(from, bytes))
-        return false;
-    // Written beside the target and renamed over it, so a broken copy never passes for a file.
-    const std::string partial = to + ".partial";
+    std::vector<std::byte> bytes;
+    return readAll(from, bytes) && createFile(to, bytes);
+}
+
+bool PosixFileSystem::createFile(const std::string& path, std::span<const std::byte> content)
+{
+    // Written beside the target and renamed over it, so a broken write never passes for a file.
+    const std::string partial = path + ".partial";
     const int fd = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kOwnerOnlyFile);
     if (fd < 0)
         return false;
-    // A leftover from a copy cut short keeps its old mode unless it is set again.
+    // A leftover from a write cut short keeps its old mode unless it is set again.
     ::fchmod(fd, kOwnerOnlyFile);
-    const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    const bool written = writeAll(fd, content) && ::fsync(fd) == 0;
     ::close(fd);
-    if (!written || ::rename(partial.c_str(), to.c_str()) != 0) {
+    if (!written || ::rename(partial.c_str(), path.c_str()) != 0) {
         ::unlink(partial.c_str());
         return false;
     }

@@ -11,6 +11,7 @@ public:
     std::unique_ptr<DataFile> openFile(const std::string& path, OpenMode mode) override;
     std::unique_ptr<DataFile> openLocked(const std::string& path, OpenMode mode) override;
     bool copyFile(const std::string& from, const std::string& to) override;
+    bool createFile(const std::string& path, std::span<const std::byte> content) override;
     // Creates the folder and its parents readable by the owner alone.
     bool makeFolder(const std::string& path) override;
 };

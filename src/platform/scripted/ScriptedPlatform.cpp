@@ -70,6 +70,11 @@ bool ScriptedPlatform::copyFile(const std::string& from, const std::string& to)
     return world_.allowWrite(to) && PosixFileSystem::copyFile(from, to);
 }
 
+bool ScriptedPlatform::createFile(const std::string& path, std::span<const std::byte> content)
+{
+    return world_.allowWrite(path) && PosixFileSystem::createFile(path, content);
+}
+
 MessageAnswer ScriptedPlatform::showMessage(const std::string& title, const std::string& text, MessageIcon icon,
                                             MessageButtons buttons)
 {

@@ -48,6 +48,7 @@ public:
     std::unique_ptr<DataFile> openFile(const std::string& path, OpenMode mode) override;
     std::unique_ptr<DataFile> openLocked(const std::string& path, OpenMode mode) override;
     bool copyFile(const std::string& from, const std::string& to) override;
+    bool createFile(const std::string& path, std::span<const std::byte> content) override;
 
     LocalDateTime now() override { return world_.clock; }
     // Time stands still in a script, so paced work yields only where it must.

@@ -18,6 +18,7 @@ public:
     std::unique_ptr<DataFile> openFile(const std::string&, OpenMode) override { return nullptr; }
     std::unique_ptr<DataFile> openLocked(const std::string&, OpenMode) override { return nullptr; }
     bool copyFile(const std::string&, const std::string&) override { return false; }
+    bool createFile(const std::string&, std::span<const std::byte>) override { return false; }
     bool makeFolder(const std::string&) override { return false; }
 
     LocalDateTime now() override { return {}; }

@@ -121,6 +121,12 @@ public:
         return watched(PosixFileSystem::openLocked(path, mode), path);
     }
 
+    bool createFile(const std::string& path, std::span<const std::byte> content) override
+    {
+        writeLog.push_back(path);
+        return failingWrites.count(path) == 0 && PosixFileSystem::createFile(path, content);
+    }
+
     LocalDateTime now() override { return {}; }
     std::int64_t steadyMilliseconds() override { return 0; }
     MessageAnswer showMessage(const std::string&, const std::string& text, MessageIcon, MessageButtons) override

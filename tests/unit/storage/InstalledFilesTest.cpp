@@ -92,10 +92,15 @@ TEST_F(InstallDataFilesTest, ExistingFileIsNeverOverwritten)
     EXPECT_EQ(fixtures::readWholeFile(file(kSettingsFileName)), before);
 }
 
-TEST_F(InstallDataFilesTest, UnwritableFileIsReportedAsAFailure)
+TEST_F(InstallDataFilesTest, UnwritableFileIsReportedAsAFailureAndLeavesNoHalfFile)
 {
     platform.failingWrites = {file(kSettingsFileName)};
     EXPECT_FALSE(installDataFiles(platform, folder.path()));
+    // A half-written settings file would pass for an installed one at the next try.
+    EXPECT_FALSE(std::filesystem::exists(file(kSettingsFileName)));
+    platform.failingWrites.clear();
+    EXPECT_TRUE(installDataFiles(platform, folder.path()));
+    EXPECT_EQ(fixtures::readWholeFile(file(kSettingsFileName)).size(), 96U);
     EXPECT_FALSE(installDataFiles(platform, folder.path() + "/missing-folder"));
 }
 
