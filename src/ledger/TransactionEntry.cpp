@@ -22,8 +22,7 @@ EntryOutcome recordTransaction(DataStore& store, MainState& state, DateIndex& in
         state.FreeSlots.pop_front();
     else
         state.SlotCount = slot;
-    const Currency amount = Currency::fromPrice(state.Products[static_cast<std::size_t>(record.product)].price);
-    (amount >= Currency() ? state.IncomeTotal : state.ExpenseTotal) += amount;
+    state.countInTotals(record.product);
     state.Records.push_back(stored);
     addRecordToIndex(index, state, record);
 

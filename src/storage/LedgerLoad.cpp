@@ -44,10 +44,8 @@ std::optional<std::string> loadLedger(std::span<const std::byte> ledgerFile, Mai
             state.FreeSlots.push_back(slot);
     state.IncomeTotal = {};
     state.ExpenseTotal = {};
-    for (const LedgerRecord& record : state.Records) {
-        const Currency amount = Currency::fromPrice(state.Products[static_cast<std::size_t>(record.product)].price);
-        (amount >= Currency() ? state.IncomeTotal : state.ExpenseTotal) += amount;
-    }
+    for (const LedgerRecord& record : state.Records)
+        state.countInTotals(record.product);
     return std::nullopt;
 }
 

@@ -4,6 +4,12 @@
 
 namespace qinghe {
 
+void MainState::countInTotals(std::int16_t product)
+{
+    const Currency amount = Currency::fromPrice(Products[static_cast<std::size_t>(product)].price);
+    (amount >= Currency() ? IncomeTotal : ExpenseTotal) += amount;
+}
+
 std::string freeSlotsText(const std::deque<std::int32_t>& freeSlots)
 {
     std::string text;

@@ -47,6 +47,8 @@ struct MainState {
     bool ExitPending = false;
 
     std::int32_t LiveCount() const { return static_cast<std::int32_t>(Records.size()); }
+    // Counts one record of a product in IncomeTotal, or in ExpenseTotal when its price is negative.
+    void countInTotals(std::int16_t product);
 };
 
 // FreeSlots as the six-digit numbers joined without separators.

@@ -35,6 +35,19 @@ void needWords(const std::vector<std::string>& words, std::size_t count)
         unreadable(words.front() + " needs more words");
 }
 
+// "yyyy-mm-dd" as a day number.
+DayNumber isoDay(const std::string& text)
+{
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-')
+        unreadable("bad date " + text);
+    const int year = number(text.substr(0, 4));
+    const int month = number(text.substr(5, 2));
+    const int day = number(text.substr(8, 2));
+    if (!isValidCivilDate(year, static_cast<unsigned>(month), static_cast<unsigned>(day)))
+        unreadable("bad date " + text);
+    return dayFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
+}
+
 std::vector<unsigned char> hexBytes(const std::string& hex)
 {
     std::string digits;
@@ -116,12 +129,9 @@ void ScenarioRunner::execute(const Words& words)
     const std::string& command = words.front();
     if (command == "clock") {
         needWords(words, 3);
-        const int year = number(words[1].substr(0, 4));
-        const int month = number(words[1].substr(5, 2));
-        const int day = number(words[1].substr(8, 2));
-        if (!isValidCivilDate(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) || words[2].size() != 5)
+        if (words[2].size() != 5)
             unreadable("bad clock");
-        world_.clock = {dayFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)),
+        world_.clock = {isoDay(words[1]),
                         static_cast<std::int16_t>(number(words[2].substr(0, 2)) * 60 + number(words[2].substr(3, 2)))};
     } else if (command == "install") {
         if (!installDataFiles(files_, folders_.program))
@@ -362,16 +372,10 @@ void ScenarioRunner::writeLedgerRecord(const Words& words)
     // ledger N PRODUCT MINUTE yyyy-mm-dd: record N of the ledger file, as the program stores it.
     needWords(words, 5);
     const int slot = number(words[1]);
-    const std::string& date = words[4];
-    if (slot < 1 || date.size() != 10)
+    if (slot < 1)
         unreadable("bad ledger record");
-    const int year = number(date.substr(0, 4));
-    const int month = number(date.substr(5, 2));
-    const int day = number(date.substr(8, 2));
-    if (!isValidCivilDate(year, static_cast<unsigned>(month), static_cast<unsigned>(day)))
-        unreadable("bad date " + date);
     const LedgerRecord record{static_cast<std::int16_t>(number(words[2])), static_cast<std::int16_t>(number(words[3])),
-                              static_cast<double>(dayFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)))};
+                              static_cast<double>(isoDay(words[4]))};
     const LedgerRecordBytes bytes = encodeLedgerRecord(record);
     writeBytes(path(std::string(kLedgerFileName)), static_cast<std::uint64_t>(slot - 1) * kLedgerRecordSize,
                std::vector<unsigned char>(reinterpret_cast<const unsigned char*>(bytes.data()),
