@@ -1,20 +1,23 @@
 #pragma once
 
 #include "storage/CalendarDate.h"
-#include "storage/MainState.h"
+#include "catalogue/Product.h"
 #include "storage/RecordCodecs.h"
 
 #include <cstring>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace qinghe::bench {
 
 // A catalogue of 511 named products, every tenth one an expense.
-inline void fillCatalogue(MainState& state)
+inline Catalogue generatedCatalogue()
 {
+    Catalogue products{};
     for (int slot = 1; slot <= kCatalogueSlots; ++slot)
-        state.Products[static_cast<std::size_t>(slot)] = {"商品" + std::to_string(slot), slot % 10 == 0 ? -2.5F : 0.5F * static_cast<float>(slot)};
+        products[static_cast<std::size_t>(slot)] = {"商品" + std::to_string(slot), slot % 10 == 0 ? -2.5F : 0.5F * static_cast<float>(slot)};
+    return products;
 }
 
 // The bytes of a ledger file of `count` live records spread over five years and 511 products.

@@ -1,6 +1,6 @@
 #include "GeneratedLedger.h"
 
-#include "storage/LedgerLoad.h"
+#include "ledger/LedgerLoad.h"
 
 #include <benchmark/benchmark.h>
 
@@ -10,11 +10,11 @@ namespace {
 void BM_LoadLedger(benchmark::State& run)
 {
     const std::vector<std::byte> file = generatedLedgerFile(static_cast<int>(run.range(0)));
-    MainState state;
-    fillCatalogue(state);
+    const Catalogue products = generatedCatalogue();
+    Ledger ledger;
     for (auto _ : run) {
-        benchmark::DoNotOptimize(loadLedger(file, state));
-        benchmark::DoNotOptimize(state.Records.data());
+        benchmark::DoNotOptimize(loadLedger(file, products, ledger));
+        benchmark::DoNotOptimize(ledger.Records.data());
     }
     run.SetItemsProcessed(run.iterations() * run.range(0));
 }

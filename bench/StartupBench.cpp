@@ -27,11 +27,10 @@ public:
         PosixFileSystem files;
         files.makeFolder(folders_.program);
         installDataFiles(files, folders_.program);
-        MainState catalogue;
-        fillCatalogue(catalogue);
+        const Catalogue catalogue = generatedCatalogue();
         const auto sp = files.openFile(folders_.programFile(kCatalogueFileName), OpenMode::CreateIfMissing);
         for (int slot = 1; slot <= kCatalogueSlots; ++slot) {
-            const Product& product = catalogue.Products[static_cast<std::size_t>(slot)];
+            const Product& product = catalogue[static_cast<std::size_t>(slot)];
             sp->writeAt(static_cast<std::uint64_t>(slot - 1) * kCatalogueRecordSize, *encodeCatalogueRecord({product.name, product.price}));
         }
         files.openFile(folders_.programFile(kLedgerFileName), OpenMode::ExistingOnly)->writeAt(0, generatedLedgerFile(records));
@@ -59,7 +58,7 @@ void BM_StartUp(benchmark::State& run)
         ScriptedPlatform platform(world);
         LedgerApp app(platform, generated.folders());
         app.start();
-        if (!app.session().state.ViewReady)
+        if (!app.session().view.ViewReady)
             run.SkipWithError("start-up did not finish");
     }
 }
@@ -74,11 +73,11 @@ void BM_LedgerPaging(benchmark::State& run)
     ScriptedPlatform platform(world);
     LedgerApp app(platform, generated.folders());
     app.start();
-    app.session().state.SortKey[0] = 1;
+    app.session().view.Ledger.SortKey = 1;
     int page = 0;
     for (auto _ : run) {
         page = (page + 997) % (lastPageOf(100000) + 1);
-        app.form1().VScroll1->setValue(page);
+        app.form1().list.VScroll1->setValue(page);
     }
 }
 BENCHMARK(BM_LedgerPaging)->Unit(benchmark::kMicrosecond);

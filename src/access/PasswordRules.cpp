@@ -2,7 +2,6 @@
 
 #include "access/AccessTexts.h"
 #include "storage/GbkText.h"
-#include "storage/MainState.h"
 #include "storage/RecordCodecs.h"
 
 namespace qinghe {

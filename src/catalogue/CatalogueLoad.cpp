@@ -1,42 +1,30 @@
 #include "catalogue/CatalogueLoad.h"
 
-#include "storage/NumberTexts.h"
-
 #include <vector>
 
 namespace qinghe {
 
-void loadCatalogue(std::span<const std::byte> catalogueFile, MainState& state)
+void loadCatalogue(std::span<const std::byte> catalogueFile, Catalogue& products)
 {
-    state.Products.fill(Product{});
+    products.fill(Product{});
     for (int slot = 1; slot <= kCatalogueSlots; ++slot) {
         const std::size_t offset = static_cast<std::size_t>(slot - 1) * kCatalogueRecordSize;
         if (offset + kCatalogueRecordSize > catalogueFile.size())
             break;
         std::optional<CatalogueEntry> entry = decodeCatalogueRecord(catalogueFile.subspan(offset).first<kCatalogueRecordSize>());
         if (entry)
-            state.Products[static_cast<std::size_t>(slot)] = Product{std::move(entry->name), entry->price};
+            products[static_cast<std::size_t>(slot)] = Product{std::move(entry->name), entry->price};
     }
 }
 
-void loadCatalogue(Platform& platform, const DataFolders& folders, MainState& state)
+void loadCatalogue(Platform& platform, const DataFolders& folders, Catalogue& products)
 {
     // Reading past the end yields zeros, which decode as empty slots.
     std::vector<std::byte> bytes(kCatalogueRecordSize * kCatalogueSlots);
     const std::unique_ptr<DataFile> file = platform.openFile(folders.programFile(kCatalogueFileName), OpenMode::CreateIfMissing);
     if (!file || !file->readAt(0, bytes))
         bytes.assign(bytes.size(), std::byte{0});
-    loadCatalogue(bytes, state);
-}
-
-std::string catalogueListItem(const Product& product)
-{
-    return product.name + "  ￥" + Currency::fromPrice(product.price).fixed2();
-}
-
-std::string productChooserItem(const Product& product, int slot)
-{
-    return product.name + "[￥" + Currency::fromPrice(product.price).fixed2() + "]" + std::string(39, ' ') + zeroPadded(slot, 3);
+    loadCatalogue(bytes, products);
 }
 
 } // namespace qinghe

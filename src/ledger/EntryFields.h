@@ -14,9 +14,6 @@ namespace qinghe {
 std::string entryDateText(const LocalDateTime& now);
 std::string entryTimeText(const LocalDateTime& now);
 
-// The product number held in the last three characters of a product chooser item.
-std::optional<std::int16_t> productOfChooserItem(std::string_view item);
-
 struct EntryMoment {
     DayNumber day = 0;
     std::int16_t minute = 0;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "storage/DateIndex.h"
-#include "storage/DateIndexRecordList.h"
-#include "storage/MainState.h"
+#include "catalogue/Product.h"
+#include "index/RecordIndexList.h"
+#include "storage/PageRows.h"
 
 #include <array>
 #include <string>
@@ -21,15 +21,9 @@ struct LedgerRow {
 };
 
 // A record as a row, with its product's name and price from the catalogue loaded at start-up.
-LedgerRow ledgerRow(const MainState& state, const RecordItem& record);
+LedgerRow ledgerRow(const Catalogue& products, const RecordItem& record);
 
 // The 30 rows of page `page` of the list, read from the end when descending.
-std::array<LedgerRow, kReportPageRows> ledgerPage(const RecordIndexList& list, const MainState& state, bool descending, int page);
-
-// The last page of a list of `count` rows; an empty list still has page 0.
-constexpr int lastPageOf(int count)
-{
-    return reportPageMaxFor(count - 1);
-}
+std::array<LedgerRow, kRowsPerPage> ledgerPage(const RecordIndexList& list, const Catalogue& products, bool descending, int page);
 
 } // namespace qinghe

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "catalogue/Product.h"
+#include "index/DateIndex.h"
+#include "ledger/Ledger.h"
 #include "storage/DataStore.h"
-#include "storage/DateIndex.h"
-#include "storage/MainState.h"
 
 #include <optional>
 #include <string>
@@ -20,6 +21,7 @@ struct EntryOutcome {
 // one after SlotCount; the record into the ledger file and its mirror; then the totals, the index
 // and the live count in the settings file and its mirror. Refused before anything is written when
 // a table cannot hold it or the ledger file cannot be written.
-EntryOutcome recordTransaction(DataStore& store, MainState& state, DateIndex& index, const RecordItem& record);
+EntryOutcome recordTransaction(DataStore& store, Ledger& ledger, const Catalogue& products, DateIndex& index,
+                               const RecordItem& record);
 
 } // namespace qinghe

@@ -1,27 +1,48 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace qinghe {
 
+// The kinds offered by the report selector, in its order.
+enum class ReportKind : std::int16_t { Year, Month, Day, Product, YearWithExpenses, MonthWithExpenses, DayWithExpenses };
 inline constexpr int kReportKindCount = 7;
 inline constexpr std::array<std::string_view, kReportKindCount> kReportKindCaptions{
     "按年查看", "按月查看", "按日查看", "按商品查看", "按年查看(包含支出)", "按月查看(包含支出)", "按日查看(包含支出)"};
-inline constexpr int kDayReportKind = 2;
-inline constexpr int kProductReportKind = 3;
+// The kind the selector shows before anything is restored.
+inline constexpr ReportKind kFirstReportKind = ReportKind::Day;
 
-// The family of a kind (0 year, 1 month, 2 day, 3 product): the two variants of a period report,
-// with and without expenses, share one scroll bar, page and order.
-constexpr int reportFamily(int kind)
+// The four report families: the two variants of a period report, with and without expenses,
+// read the same summary table and share one page bar, page and order.
+enum class ReportFamily { Year, Month, Day, Product };
+inline constexpr std::size_t kReportFamilies = 4;
+
+// The kind at an index of the selector; nullopt outside it.
+constexpr std::optional<ReportKind> reportKindAt(int index)
 {
-    return kind & 3;
+    if (index < 0 || index >= kReportKindCount)
+        return std::nullopt;
+    return static_cast<ReportKind>(index);
+}
+
+constexpr ReportFamily familyOf(ReportKind kind)
+{
+    return static_cast<ReportFamily>(static_cast<int>(kind) & 3);
+}
+
+constexpr bool includesExpenses(ReportKind kind)
+{
+    return static_cast<int>(kind) >= static_cast<int>(ReportKind::YearWithExpenses);
 }
 
 // The caption of the report's first column for a kind.
-constexpr std::string_view firstColumnHeader(int kind)
+constexpr std::string_view firstColumnHeader(ReportKind kind)
 {
-    return kind == kProductReportKind ? "商品名" : "交易日期";
+    return kind == ReportKind::Product ? "商品名" : "交易日期";
 }
 
 } // namespace qinghe

@@ -2,7 +2,6 @@
 
 #include "storage/CalendarDate.h"
 #include "storage/DataFolders.h"
-#include "storage/MainState.h"
 #include "storage/RecordCodecs.h"
 
 #include <cstring>
@@ -10,8 +9,6 @@
 namespace qinghe {
 
 namespace {
-
-constexpr std::int16_t kDayReportKind = 2;
 
 void place(std::vector<std::byte>& file, std::size_t offset, std::span<const std::byte> bytes)
 {
@@ -43,7 +40,7 @@ std::vector<std::byte> installedViewStateFile()
     for (int row = 0; row < kViewRows; ++row)
         place(file, static_cast<std::size_t>(row) * kViewRowSize, *encodeViewStateRow(emptyRow));
     ViewStateTail tail;
-    tail.reportKind = kDayReportKind;
+    tail.reportKind = kInstalledReportKind;
     place(file, kViewTailOffset, encodeViewStateTail(tail));
     return file;
 }

@@ -3,12 +3,15 @@
 #include "platform/Platform.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace qinghe {
 
 inline constexpr std::string_view kInstalledWindowTitle = "青禾账簿";
+// The report kind an installed view state selects: the day report, the selector's first kind.
+inline constexpr std::int16_t kInstalledReportKind = 2;
 
 // The settings a fresh installation starts from: no records, both permissions off, no passwords
 // set yet, and the program's name as the window title.

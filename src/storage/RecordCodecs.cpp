@@ -1,5 +1,6 @@
 #include "storage/RecordCodecs.h"
 
+#include "storage/CalendarDate.h"
 #include "storage/GbkText.h"
 #include "storage/LittleEndian.h"
 
@@ -176,6 +177,12 @@ ViewStateTail decodeViewStateTail(std::span<const std::byte, kViewTailSize> byte
         tail.sortKey[i] = readLittleEndian<std::int16_t>(bytes, 24 + 2 * i);
     }
     return tail;
+}
+
+bool isSoundLiveRecord(const LedgerRecord& record)
+{
+    return record.product >= 1 && record.product <= kCatalogueSlots && record.minute >= 0 && record.minute <= 1439
+        && isLedgerDate(record.date);
 }
 
 } // namespace qinghe

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "storage/Currency.h"
+#include "storage/PageRows.h"
 
 #include <array>
 #include <cstddef>
@@ -25,6 +26,11 @@ struct LedgerRecord {
 using LedgerRecordBytes = std::array<std::byte, kLedgerRecordSize>;
 LedgerRecordBytes encodeLedgerRecord(const LedgerRecord& record);
 LedgerRecord decodeLedgerRecord(std::span<const std::byte, kLedgerRecordSize> bytes);
+// A live record the program could have written: product 1-511, minute 0-1439, a whole day from
+// 1000-01-01 to 9999-12-30.
+bool isSoundLiveRecord(const LedgerRecord& record);
+// The most live records the program holds.
+inline constexpr std::int32_t kRecordCapacity = 100000;
 
 // ---- set.dat: a 16-byte header read as single values, then 24-byte text records -------------
 inline constexpr std::size_t kSettingsHeaderSize = 16;
@@ -37,6 +43,8 @@ inline constexpr int kAccessPasswordRecord = 3;
 inline constexpr int kWindowTitleRecord = 4;
 // A settings text holds at most this many GBK bytes (24 less the 2-byte length).
 inline constexpr std::size_t kSettingsTextLimit = 22;
+// The text in a password record that means no password has been set.
+inline constexpr std::string_view kPasswordNotSet = "fcbPIYD5210";
 
 struct SettingsHeader {
     std::int32_t liveCount = 0;
@@ -78,11 +86,12 @@ std::optional<CatalogueEntry> decodeCatalogueRecord(std::span<const std::byte, k
 
 // ---- sjm.dat: 30 rows of 48 bytes, then a 34-byte tail --------------------------------------
 inline constexpr std::size_t kViewRowSize = 48;
-inline constexpr int kViewRows = 30;
+inline constexpr int kViewRows = kRowsPerPage;
 inline constexpr std::size_t kViewRowTextLimit = 20;
 inline constexpr std::size_t kViewTailOffset = kViewRowSize * kViewRows;
 inline constexpr std::size_t kViewTailSize = 34;
 inline constexpr std::size_t kViewStateFileSize = kViewTailOffset + kViewTailSize;
+static_assert(kViewTailOffset == 1440, "the tail of the view-state file starts after 30 rows of 48 bytes");
 
 struct ViewStateRow {
     LedgerRecord ledgerRow;  // minute -1 = empty ledger row

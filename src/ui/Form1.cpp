@@ -52,33 +52,16 @@ Form1::Form1()
     layOutLedgerList();
     layOutReport();
 
-    // The settings panel covers the list panel while open; start-up moves it to the panel's left.
-    Picture4 = named(new QFrame(this), QStringLiteral("Picture4"));
-    Picture4->setGeometry(kPanelWidth + 2 * kPanelLeft, kPanelTop, kPanelWidth, kPanelHeight);
-    Picture4->setFrameShape(QFrame::Box);
-    Picture4->setAutoFillBackground(true);
-    Picture4->hide();
-    Check1 = named(new QCheckBox(QStringLiteral("允许其它人登记"), Picture4), QStringLiteral("Check1"));
-    Check1->setGeometry(16, 200, 140, 22);
-    Check2 = named(new QCheckBox(QStringLiteral("允许其它人删除"), Picture4), QStringLiteral("Check2"));
-    Check2->setGeometry(16, 226, 140, 22);
-    Command10 = button(Picture4, "Command10", "管理员验证", {16, 300, 120, 28});
-    List1 = named(new QListWidget(Picture4), QStringLiteral("List1"));
-    List1->setGeometry(360, 16, 300, 300);
+    layOutSettings();
 
-    // The entry panel lies over the button row while a transaction is entered.
-    Combo3 = named(new QComboBox(this), QStringLiteral("Combo3"));
-    Combo3->setGeometry(360, kButtonRowTop, 200, 30);
-    Command4 = button(this, "Command4", "登  记", {kPanelLeft, kButtonRowTop, 80, 30});
+    report.Combo3 = named(new QComboBox(this), QStringLiteral("Combo3"));
+    report.Combo3->setGeometry(360, kButtonRowTop, 200, 30);
+    entry.Command4 = button(this, "Command4", "登  记", {kPanelLeft, kButtonRowTop, 80, 30});
     Command1 = button(this, "Command1", "删  除", {96, kButtonRowTop, 80, 30});
     Command2 = button(this, "Command2", "个人设置", {184, kButtonRowTop, 90, 30});
     Command3 = button(this, "Command3", "退  出", {604, kButtonRowTop, 80, 30});
 
-    Picture2 = named(new QFrame(this), QStringLiteral("Picture2"));
-    Picture2->setGeometry(kPanelLeft, kButtonRowTop - 4, kPanelWidth, 38);
-    Picture2->setFrameShape(QFrame::Box);
-    Picture2->setAutoFillBackground(true);
-    Picture2->hide();
+    // The entry panel lies over the button row while a transaction is entered.
     layOutEntryPanel();
 
     Tkey = named(new QLineEdit(this), QStringLiteral("Tkey"));
@@ -111,41 +94,58 @@ ClickableLabel* tableLabel(QWidget* panel, const QString& name, const QString& t
     return label;
 }
 
-ClickableLabel* addTableColumn(QWidget* panel, const TableColumn& column, std::array<ClickableLabel*, kLedgerRows>& rows)
+ClickableLabel* addTableColumn(QWidget* panel, const TableColumn& column, TableColumnLabels& rows)
 {
     ClickableLabel* header = tableLabel(panel, elementName(column.headerArray, column.headerIndex),
                                         QString::fromUtf8(column.header), {column.left, 0, column.width, 14});
     header->setStyleSheet(QStringLiteral("color: blue;"));
-    for (int i = 0; i < kLedgerRows; ++i)
+    for (int i = 0; i < kRowsPerPage; ++i)
         rows[static_cast<std::size_t>(i)] = tableLabel(panel, elementName(column.rowName, i), {}, {column.left, 16 * (i + 1), column.width, 14});
     return header;
 }
 
 } // namespace
 
+void Form1::layOutSettings()
+{
+    // The settings panel covers the list panel while open; start-up moves it to the panel's left.
+    QFrame* panel = settings.Picture4 = named(new QFrame(this), QStringLiteral("Picture4"));
+    panel->setGeometry(kPanelWidth + 2 * kPanelLeft, kPanelTop, kPanelWidth, kPanelHeight);
+    panel->setFrameShape(QFrame::Box);
+    panel->setAutoFillBackground(true);
+    panel->hide();
+    settings.Check1 = named(new QCheckBox(QStringLiteral("允许其它人登记"), panel), QStringLiteral("Check1"));
+    settings.Check1->setGeometry(16, 200, 140, 22);
+    settings.Check2 = named(new QCheckBox(QStringLiteral("允许其它人删除"), panel), QStringLiteral("Check2"));
+    settings.Check2->setGeometry(16, 226, 140, 22);
+    settings.Command10 = button(panel, "Command10", "管理员验证", {16, 300, 120, 28});
+    settings.List1 = named(new QListWidget(panel), QStringLiteral("List1"));
+    settings.List1->setGeometry(360, 16, 300, 300);
+}
+
 void Form1::layOutLedgerList()
 {
-    Label1[0] = addTableColumn(Picture1, {"销售日期", "Label1", 0, "Labrq", 0, 151}, Labrq);
-    Label1[1] = addTableColumn(Picture1, {"商品名", "Label1", 1, "Labspm", 152, 111}, Labspm);
-    Label1[2] = addTableColumn(Picture1, {"价格", "Label1", 2, "Labjg", 264, 79}, Labjg);
+    list.Label1[0] = addTableColumn(Picture1, {"销售日期", "Label1", 0, "Labrq", 0, 151}, list.Labrq);
+    list.Label1[1] = addTableColumn(Picture1, {"商品名", "Label1", 1, "Labspm", 152, 111}, list.Labspm);
+    list.Label1[2] = addTableColumn(Picture1, {"价格", "Label1", 2, "Labjg", 264, 79}, list.Labjg);
     for (int j = 0; j < 2; ++j) {
         ClickableLabel* arrow = makeSortArrow(Picture1, elementName("Image1", j), j == 0);
-        arrow->move(sortArrowLeft(Label1[0]->x(), Label1[0]->width()), 2);
+        arrow->move(sortArrowLeft(list.Label1[0]->x(), list.Label1[0]->width()), 2);
         arrow->setVisible(j == 0);
-        Image1[static_cast<std::size_t>(j)] = arrow;
+        list.Image1[static_cast<std::size_t>(j)] = arrow;
     }
 
-    VScroll1 = named(new QScrollBar(Qt::Vertical, Picture1), QStringLiteral("VScroll1"));
-    VScroll1->setGeometry(343, 0, 16, 497);
-    VScroll1->setRange(0, 0);
-    VScroll1->setPageStep(1);
+    list.VScroll1 = named(new QScrollBar(Qt::Vertical, Picture1), QStringLiteral("VScroll1"));
+    list.VScroll1->setGeometry(343, 0, 16, 497);
+    list.VScroll1->setRange(0, 0);
+    list.VScroll1->setPageStep(1);
 }
 
 void Form1::layOutReport()
 {
-    Labgx[0] = addTableColumn(Picture1, {"交易时间", "Labgx", 0, "Labjysj", 360, 111}, Labjysj);
-    Labgx[1] = addTableColumn(Picture1, {"销售额", "Labgx", 1, "Labsr", 472, 111}, Labsr);
-    Labgx[2] = addTableColumn(Picture1, {"销售量", "Labgx", 2, "Laxsl", 584, 71}, Laxsl);
+    report.Labgx[0] = addTableColumn(Picture1, {"交易时间", "Labgx", 0, "Labjysj", 360, 111}, report.Labjysj);
+    report.Labgx[1] = addTableColumn(Picture1, {"销售额", "Labgx", 1, "Labsr", 472, 111}, report.Labsr);
+    report.Labgx[2] = addTableColumn(Picture1, {"销售量", "Labgx", 2, "Laxsl", 584, 71}, report.Laxsl);
     // Four page bars on one spot; the day report's shows at first, as the selector starts on it.
     for (int k = 0; k < 4; ++k) {
         QScrollBar* bar = named(new QScrollBar(Qt::Vertical, Picture1), elementName("VScroll3", k));
@@ -153,27 +153,32 @@ void Form1::layOutReport()
         bar->setRange(0, 0);
         bar->setPageStep(1);
         bar->setVisible(k == 2);
-        VScroll3[static_cast<std::size_t>(k)] = bar;
+        report.VScroll3[static_cast<std::size_t>(k)] = bar;
     }
 }
 
 void Form1::layOutEntryPanel()
 {
+    QFrame* panel = entry.Picture2 = named(new QFrame(this), QStringLiteral("Picture2"));
+    panel->setGeometry(kPanelLeft, kButtonRowTop - 4, kPanelWidth, 38);
+    panel->setFrameShape(QFrame::Box);
+    panel->setAutoFillBackground(true);
+    panel->hide();
     const char* const captions[] = {"品名", "日期"};
     const int captionLefts[] = {8, 330};
     for (int i = 0; i < 2; ++i) {
-        QLabel* label = named(new QLabel(QString::fromUtf8(captions[i]), Picture2), elementName("Label2", i));
+        QLabel* label = named(new QLabel(QString::fromUtf8(captions[i]), panel), elementName("Label2", i));
         label->setGeometry(captionLefts[i], 8, 32, 22);
-        Label2[static_cast<std::size_t>(i)] = label;
+        entry.Label2[static_cast<std::size_t>(i)] = label;
     }
-    Combo2 = named(new QComboBox(Picture2), QStringLiteral("Combo2"));
-    Combo2->setGeometry(42, 4, 280, 30);
-    Text1 = named(new QLineEdit(Picture2), QStringLiteral("Text1"));
-    Text1->setGeometry(364, 6, 130, 26);
-    Text2 = named(new QLineEdit(Picture2), QStringLiteral("Text2"));
-    Text2->setGeometry(498, 6, 52, 26);
-    Command5 = button(Picture2, "Command5", "确  定", {556, 4, 56, 30});
-    Command6 = button(Picture2, "Command6", "取  消", {614, 4, 56, 30});
+    entry.Combo2 = named(new QComboBox(panel), QStringLiteral("Combo2"));
+    entry.Combo2->setGeometry(42, 4, 280, 30);
+    entry.Text1 = named(new QLineEdit(panel), QStringLiteral("Text1"));
+    entry.Text1->setGeometry(364, 6, 130, 26);
+    entry.Text2 = named(new QLineEdit(panel), QStringLiteral("Text2"));
+    entry.Text2->setGeometry(498, 6, 52, 26);
+    entry.Command5 = button(panel, "Command5", "确  定", {556, 4, 56, 30});
+    entry.Command6 = button(panel, "Command6", "取  消", {614, 4, 56, 30});
 }
 
 void Form1::layOutTotals()
@@ -182,20 +187,15 @@ void Form1::layOutTotals()
     for (int i = 0; i < 6; ++i) {
         QLabel* label = named(new QLabel(QString::fromUtf8(designCaptions[i]), this), elementName("Label6", i));
         label->setStyleSheet(QStringLiteral("background: #ffffe0; padding: 2px 4px;"));
-        Label6[static_cast<std::size_t>(i)] = label;
+        totals.Label6[static_cast<std::size_t>(i)] = label;
     }
-    for (int i = 0; i < 6; ++i)
-        setTotalsCaption(i, Label6[static_cast<std::size_t>(i)]->text(), {});
+    layOutTotalsLine(totals);
 }
 
-void Form1::setTotalsCaption(int index, const QString& caption, const QString& toolTip)
+void layOutTotalsLine(TotalsWidgets& totals)
 {
-    QLabel* label = Label6[static_cast<std::size_t>(index)];
-    label->setText(caption);
-    if (!toolTip.isNull())
-        label->setToolTip(toolTip);
     int left = kPanelLeft;
-    for (QLabel* each : Label6) {
+    for (QLabel* each : totals.Label6) {
         each->adjustSize();
         each->move(left, kTotalsTop);
         left += each->width() + 8;

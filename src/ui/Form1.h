@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/PageRows.h"
+
 #include <QWidget>
 
 #include <array>
@@ -18,10 +20,60 @@ namespace qinghe {
 
 class ClickableLabel;
 
-inline constexpr int kLedgerRows = 30;
+using TableColumnLabels = std::array<ClickableLabel*, kRowsPerPage>;
 
-// The main window. Its child controls carry their designed names; the handlers live with the
-// application that owns the state.
+// The ledger list: three headers, 30 rows of date, name and price, two sort arrows, a page bar.
+struct LedgerListWidgets {
+    std::array<ClickableLabel*, 3> Label1;
+    TableColumnLabels Labrq;
+    TableColumnLabels Labspm;
+    TableColumnLabels Labjg;
+    std::array<ClickableLabel*, 2> Image1;
+    QScrollBar* VScroll1;
+};
+
+// The report: the kind selector, headers, 30 rows, and one page bar per family.
+struct ReportWidgets {
+    QComboBox* Combo3;
+    std::array<ClickableLabel*, 3> Labgx;
+    TableColumnLabels Labjysj;
+    TableColumnLabels Labsr;
+    TableColumnLabels Laxsl;
+    std::array<QScrollBar*, 4> VScroll3;
+};
+
+// The entry panel and the button that opens it: product, date and time, "确  定" and "取  消".
+struct EntryWidgets {
+    QPushButton* Command4;
+    QFrame* Picture2;
+    QComboBox* Combo2;
+    QLineEdit* Text1;
+    QLineEdit* Text2;
+    std::array<QLabel*, 2> Label2;
+    QPushButton* Command5;
+    QPushButton* Command6;
+};
+
+// The personal-settings panel.
+struct SettingsWidgets {
+    QFrame* Picture4;
+    QCheckBox* Check1;
+    QCheckBox* Check2;
+    QPushButton* Command10;
+    QListWidget* List1;
+};
+
+// The totals line along the bottom edge.
+struct TotalsWidgets {
+    std::array<QLabel*, 6> Label6;
+};
+
+// Sizes the totals labels to their texts and lines them up left to right.
+void layOutTotalsLine(TotalsWidgets& totals);
+
+// The main window. Its child controls carry their designed names, grouped by the panel whose
+// controller alone touches them; the main window keeps the list panel, the key box and the
+// buttons that belong to no panel.
 class Form1 : public QWidget {
     Q_OBJECT
 public:
@@ -31,46 +83,21 @@ public:
     std::function<bool()> onCloseRequested;
 
     QFrame* Picture1;
-    QFrame* Picture2;
-    QFrame* Picture4;
-    QScrollBar* VScroll1;
-    // The ledger list: three headers, 30 rows of date, name and price, and two sort arrows.
-    std::array<ClickableLabel*, 3> Label1;
-    std::array<ClickableLabel*, kLedgerRows> Labrq;
-    std::array<ClickableLabel*, kLedgerRows> Labspm;
-    std::array<ClickableLabel*, kLedgerRows> Labjg;
-    std::array<ClickableLabel*, 2> Image1;
-    // The report: headers "交易时间", "销售额", "销售量", 30 rows, and one page bar per family.
-    std::array<ClickableLabel*, 3> Labgx;
-    std::array<ClickableLabel*, kLedgerRows> Labjysj;
-    std::array<ClickableLabel*, kLedgerRows> Labsr;
-    std::array<ClickableLabel*, kLedgerRows> Laxsl;
-    std::array<QScrollBar*, 4> VScroll3;
     QLineEdit* Tkey;
-    QCheckBox* Check1;
-    QCheckBox* Check2;
-    QPushButton* Command10;
-    QListWidget* List1;
-    // The entry panel: product, date and time, "确  定" and "取  消".
-    QComboBox* Combo2;
-    QLineEdit* Text1;
-    QLineEdit* Text2;
-    std::array<QLabel*, 2> Label2;
-    QPushButton* Command5;
-    QPushButton* Command6;
-    QComboBox* Combo3;
     QPushButton* Command1;
     QPushButton* Command2;
     QPushButton* Command3;
-    QPushButton* Command4;
-    std::array<QLabel*, 6> Label6;
 
-    // Sets a totals caption; the labels size themselves to their text, left to right.
-    void setTotalsCaption(int index, const QString& caption, const QString& toolTip);
+    LedgerListWidgets list;
+    ReportWidgets report;
+    EntryWidgets entry;
+    SettingsWidgets settings;
+    TotalsWidgets totals;
 
 private:
     void layOutLedgerList();
     void layOutReport();
+    void layOutSettings();
     void layOutTotals();
     void layOutEntryPanel();
 

@@ -1,150 +1,117 @@
 #include "ui/LedgerApp.h"
 
-#include "catalogue/CatalogueLoad.h"
-#include "ledger/LedgerPage.h"
-#include "reports/ReportKinds.h"
-#include "storage/DateIndexBuild.h"
-#include "storage/LedgerLoad.h"
-#include "storage/SettingsLoad.h"
-#include "storage/StartupTexts.h"
+#include "session/Exit.h"
 #include "ui/ControlNames.h"
+#include "ui/EventHooks.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QFrame>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
-#include <QScrollBar>
 
 namespace qinghe {
 
-LedgerApp::LedgerApp(Platform& platform, DataFolders folders) : session_(platform, std::move(folders))
+LedgerApp::LedgerApp(Platform& platform, DataFolders folders)
+    : session_(platform, std::move(folders)),
+      dialog_(session_, form2_, *this),
+      list_(session_, form1_.list, *this),
+      entry_(session_, form1_.entry, *this),
+      report_(session_, form1_.report, *this),
+      settings_(session_, form1_.settings, *this),
+      totals_(session_, form1_.totals)
 {
-    connectHandlers();
-}
-
-void LedgerApp::connectHandlers()
-{
-    QObject::connect(form1_.Command3, &QPushButton::clicked, [this] { requestExit(); });
-    form1_.onCloseRequested = [this] { return requestExit(); };
-    QObject::connect(form1_.Check1, &QCheckBox::toggled, [this](bool ticked) { permissionToggled(kAllowRecordFlagOffset, ticked); });
-    QObject::connect(form1_.Check2, &QCheckBox::toggled, [this](bool ticked) { permissionToggled(kAllowDeleteFlagOffset, ticked); });
-    connectPasswordDialog();
-    connectLedgerList();
-    connectReportSelector();
-    connectEntryPanel();
-}
-
-bool LedgerApp::endWith(const std::optional<std::string>& message)
-{
-    if (!message)
-        return false;
-    showStop(session_.platform, *message);
-    session_.platform.endProcess();
-    return true;
+    QObject::connect(form1_.Command3, &QPushButton::clicked, [this] { exitRequested(); });
+    form1_.onCloseRequested = [this] { return exitRequested(); };
+    onEnterKey(form1_.Tkey, [this] { entry_.openFromKeyboard(); });
+    // The keyboard rests on the off-screen key box whenever no field needs it.
+    for (QPushButton* button : {form1_.Command1, form1_.Command2, form1_.Command3})
+        QObject::connect(button, &QPushButton::released, [this] { restFocus(); });
+    onFocusIn(form1_.Picture1, [this] { restFocus(); });
 }
 
 void LedgerApp::start()
 {
-    DataStore& store = session_.store;
-    MainState& state = session_.state;
-    if (endWith(store.claimSingleInstance()) || endWith(store.claimExistingMirrors())
-        || endWith(store.restoreMissingPrimaries()) || endWith(store.openPrimaries())
-        || endWith(loadSettings(store, state)))
-        return;
-    applyPermissions();
-    form1_.setWindowTitle(qtText(state.WindowTitle));
-    showPasswordDialog();
-    fillCataloguePickers();
-    form1_.Picture4->move(8, form1_.Picture4->y());
+    startUp(session_, *this);
+}
+
+void LedgerApp::showSettings()
+{
+    settings_.showPermissions();
+    form1_.setWindowTitle(qtText(session_.access.WindowTitle));
+    form1_.hide();
+    dialog_.showAtStart();
+}
+
+void LedgerApp::showCatalogue()
+{
+    settings_.fillCatalogueList();
+    entry_.fillProducts();
     form1_.Tkey->move(-2000, form1_.Tkey->y());
-    fillReportKinds();
-    if (endWith(loadLedger(store, state)))
-        return;
-    form1_.VScroll1->setMaximum(lastPageOf(state.LiveCount()));
-    buildIndex();
-    if (!state.ViewReady)
-        return;
-    ShowLedgerPage();
-    ShowTotals();
-    reconcileLiveCount(store, state);
-    store.openMirrors();
+    report_.fillKinds();
 }
 
-void LedgerApp::applyPermissions()
+void LedgerApp::showPageRanges()
 {
-    // Ticking a box runs its handler, which writes the same value back.
-    form1_.Check1->setChecked(session_.state.AllowOthersToRecord);
-    form1_.Check2->setChecked(session_.state.AllowOthersToDelete);
+    list_.showPageRange();
+    report_.showPageRanges();
 }
 
-void LedgerApp::permissionToggled(std::size_t flagOffset, bool ticked)
+void LedgerApp::showReady()
 {
-    (flagOffset == kAllowRecordFlagOffset ? session_.state.AllowOthersToRecord : session_.state.AllowOthersToDelete) = ticked;
-    session_.store.writePermissionFlag(flagOffset, ticked);
+    list_.ShowLedgerPage();
+    totals_.ShowTotals();
 }
 
-void LedgerApp::showPasswordDialog()
+bool LedgerApp::exitRequested()
 {
-    const MainState& state = session_.state;
-    if (state.AdminPassword == kPasswordNotSet)
-        form2_.switchToFirstRun();
+    if (requestExit(session_))
+        return true;
     form1_.hide();
-    form2_.Command1->setProperty("Tag", qtText(state.AdminPassword));
-    form2_.Command2->setProperty("Tag", qtText(state.AccessPassword));
-    form2_.show();
+    return false;
 }
 
-void LedgerApp::fillCataloguePickers()
+void LedgerApp::ledgerChanged()
 {
-    MainState& state = session_.state;
-    loadCatalogue(session_.platform, session_.store.folders(), state);
-    for (int slot = 1; slot <= kCatalogueSlots; ++slot) {
-        const Product& product = state.Products[static_cast<std::size_t>(slot)];
-        form1_.List1->addItem(qtText(catalogueListItem(product)));
-        if (!product.name.empty())
-            form1_.Combo2->addItem(qtText(productChooserItem(product, slot)));
-    }
-    form1_.Combo2->setCurrentIndex(-1);
+    list_.showPageRange();
+    list_.ShowLedgerPage();
+    report_.showPageRanges();
+    report_.reportSelected();
+    totals_.ShowTotals();
 }
 
-void LedgerApp::fillReportKinds()
+void LedgerApp::restFocus()
 {
-    for (const std::string_view kind : kReportKindCaptions)
-        form1_.Combo3->addItem(qtText(kind));
-    form1_.Combo3->setCurrentIndex(kDayReportKind);
+    form1_.Tkey->setFocus();
 }
 
-void LedgerApp::buildIndex()
+void LedgerApp::setEntryOpen(bool open)
 {
-    Platform& platform = session_.platform;
-    const BuildOutcome outcome = buildDateIndex(session_.state, session_.index, platform);
-    if (platform.processEnded() || endWith(outcome.refusal))
-        return;
-    showReportPageRanges();
-    if (session_.state.ExitPending) {
-        platform.endProcess();
-        return;
-    }
-    session_.state.ViewReady = true;
+    form1_.Picture1->setEnabled(!open);
+    form1_.Command2->setEnabled(!open);
 }
 
-bool LedgerApp::requestExit()
+void LedgerApp::openMainWindow()
 {
-    if (!session_.state.ViewReady) {
-        deferExit();
-        return false;
-    }
-    session_.platform.endProcess();
-    return true;
+    form1_.setEnabled(true);
+    form1_.show();
+    form1_.activateWindow();
+    // Enter starts an entry from the first moment the window is open.
+    restFocus();
 }
 
-void LedgerApp::deferExit()
+void LedgerApp::setMainWindowEnabled(bool enabled)
 {
-    showStop(session_.platform, texts::kTryLater);
-    form1_.hide();
-    session_.state.ExitPending = true;
+    form1_.setEnabled(enabled);
+}
+
+void LedgerApp::administratorVerified()
+{
+    settings_.showAdministratorVerified();
+}
+
+void LedgerApp::askForAdministrator()
+{
+    session_.dialog.Mode.clear();
+    dialog_.ShowAdminCheck();
 }
 
 } // namespace qinghe

@@ -11,7 +11,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <map>
 
 namespace qinghe::scenario {
 
@@ -126,62 +128,97 @@ int ScenarioRunner::run(std::istream& script)
 
 void ScenarioRunner::execute(const Words& words)
 {
-    const std::string& command = words.front();
-    if (command == "clock") {
-        needWords(words, 3);
-        if (words[2].size() != 5)
-            unreadable("bad clock");
-        world_.clock = {isoDay(words[1]),
-                        static_cast<std::int16_t>(number(words[2].substr(0, 2)) * 60 + number(words[2].substr(3, 2)))};
-    } else if (command == "install") {
-        if (!installDataFiles(files_, folders_.program))
-            unreadable("cannot install the data files");
-    } else if (command == "catalogue") {
-        writeCatalogueRecord(words);
-    } else if (command == "start") {
-        start();
-    } else if (command == "end") {
-        currentApp();
-        instances_.back().app.reset();
-        instances_.back().platform.reset();
-    } else if (command == "answer") {
-        needWords(words, 2);
-        world_.answers.push_back({words[1], words.size() > 2 ? words[2] : std::string()});
-    } else if (command == "at-yield") {
-        needWords(words, 2);
-        atYield_.emplace_back(words.begin() + 1, words.end());
-    } else if (command == "fail-writes") {
-        needWords(words, 3);
-        if (words[2] == "off")
-            world_.stopFailingWrites(path(words[1]));
-        else
-            world_.failWritesAfter(path(words[1]), number(words[2]));
-    } else if (command == "lock") {
-        // Another process holding the file, as a second copy sharing the mirror folder would.
-        needWords(words, 2);
-        std::unique_ptr<DataFile> held = files_.openLocked(path(words[1]), OpenMode::ExistingOnly);
-        if (!held)
-            unreadable("cannot lock " + words[1]);
-        heldLocks_.push_back(std::move(held));
-    } else if (command == "remove") {
-        needWords(words, 2);
-        std::filesystem::remove(path(words[1]));
-    } else if (command == "write-file") {
-        needWords(words, 4);
-        writeBytes(path(words[1]), static_cast<std::uint64_t>(number(words[2])), hexBytes(words[3]));
-    } else if (command == "ledger") {
-        writeLedgerRecord(words);
-    } else if (command == "expect") {
-        expect(words);
-    } else if (command == "dump") {
-        dump(words);
-    } else {
+    using Command = void (ScenarioRunner::*)(const Words&);
+    static const std::map<std::string, Command> commands = {
+        {"clock", &ScenarioRunner::setClock},
+        {"install", &ScenarioRunner::install},
+        {"catalogue", &ScenarioRunner::writeCatalogueRecord},
+        {"start", &ScenarioRunner::start},
+        {"end", &ScenarioRunner::end},
+        {"answer", &ScenarioRunner::queueAnswer},
+        {"at-yield", &ScenarioRunner::queueAtYield},
+        {"fail-writes", &ScenarioRunner::failWrites},
+        {"lock", &ScenarioRunner::lock},
+        {"remove", &ScenarioRunner::remove},
+        {"write-file", &ScenarioRunner::writeFile},
+        {"ledger", &ScenarioRunner::writeLedgerRecord},
+        {"expect", &ScenarioRunner::expect},
+        {"dump", &ScenarioRunner::dump},
+    };
+    const auto found = commands.find(words.front());
+    if (found != commands.end())
+        (this->*found->second)(words);
+    else
         act(words);
-    }
     retireEndedInstance();
 }
 
-void ScenarioRunner::start()
+void ScenarioRunner::setClock(const Words& words)
+{
+    needWords(words, 3);
+    if (words[2].size() != 5)
+        unreadable("bad clock");
+    world_.clock = {isoDay(words[1]),
+                    static_cast<std::int16_t>(number(words[2].substr(0, 2)) * 60 + number(words[2].substr(3, 2)))};
+}
+
+void ScenarioRunner::install(const Words&)
+{
+    if (!installDataFiles(files_, folders_.program))
+        unreadable("cannot install the data files");
+}
+
+void ScenarioRunner::end(const Words&)
+{
+    currentApp();
+    instances_.back().app.reset();
+    instances_.back().platform.reset();
+}
+
+void ScenarioRunner::queueAnswer(const Words& words)
+{
+    needWords(words, 2);
+    world_.answers.push_back({words[1], words.size() > 2 ? words[2] : std::string()});
+}
+
+void ScenarioRunner::queueAtYield(const Words& words)
+{
+    needWords(words, 2);
+    atYield_.emplace_back(words.begin() + 1, words.end());
+}
+
+void ScenarioRunner::failWrites(const Words& words)
+{
+    needWords(words, 3);
+    if (words[2] == "off")
+        world_.stopFailingWrites(path(words[1]));
+    else
+        world_.failWritesAfter(path(words[1]), number(words[2]));
+}
+
+void ScenarioRunner::lock(const Words& words)
+{
+    // Another process holding the file, as a second copy sharing the mirror folder would.
+    needWords(words, 2);
+    std::unique_ptr<DataFile> held = files_.openLocked(path(words[1]), OpenMode::ExistingOnly);
+    if (!held)
+        unreadable("cannot lock " + words[1]);
+    heldLocks_.push_back(std::move(held));
+}
+
+void ScenarioRunner::remove(const Words& words)
+{
+    needWords(words, 2);
+    std::filesystem::remove(path(words[1]));
+}
+
+void ScenarioRunner::writeFile(const Words& words)
+{
+    needWords(words, 4);
+    writeBytes(path(words[1]), static_cast<std::uint64_t>(number(words[2])), hexBytes(words[3]));
+}
+
+void ScenarioRunner::start(const Words&)
 {
     Instance instance{std::make_unique<ScriptedPlatform>(world_), nullptr};
     instance.app = std::make_unique<LedgerApp>(*instance.platform, folders_);
@@ -249,6 +286,9 @@ std::string ScenarioRunner::readValue(const std::string& qualified)
     const QualifiedName name = splitQualifiedName(qualified);
     LedgerApp& app = currentApp();
     QWidget* window = form(app, name.form);
+    if (name.form == "Form2")
+        if (std::optional<std::string> value = readDialogState(app, name.item, name.property))
+            return *value;
     if (auto* found = window->findChild<QWidget*>(QString::fromStdString(name.item))) {
         if (std::optional<std::string> value = readProperty(found, name.property))
             return *value;
@@ -349,6 +389,8 @@ void ScenarioRunner::dump(const Words& words)
     LedgerApp& app = currentApp();
     for (const auto& [name, value] : allState(app))
         transcript_ << "Form1." << name << '=' << value << '\n';
+    for (const auto& [name, value] : allDialogState(app))
+        transcript_ << "Form2." << name << '=' << value << '\n';
     for (const char* formName : {"Form1", "Form2"}) {
         QWidget* window = form(app, formName);
         for (QWidget* child : window->findChildren<QWidget*>()) {
@@ -404,49 +446,36 @@ void ScenarioRunner::writeCatalogueRecord(const Words& words)
 
 void ScenarioRunner::act(const Words& words)
 {
+    // An operator action on a control: the words it needs in all, and what it does when the
+    // operator can reach the control.
+    struct Action {
+        std::size_t words;
+        std::function<void(QWidget*, const Words&)> run;
+    };
+    static const std::map<std::string, Action> actions = {
+        {"click", {2, [](QWidget* target, const Words&) { clickControl(target); }}},
+        {"dblclick", {2, [](QWidget* target, const Words&) { doubleClickControl(target); }}},
+        {"tick", {2, [](QWidget* target, const Words&) { setTicked(target, true); }}},
+        {"untick", {2, [](QWidget* target, const Words&) { setTicked(target, false); }}},
+        {"key", {3, [](QWidget* target, const Words& w) { pressKey(target, w[2]); }}},
+        {"type", {3, [](QWidget* target, const Words& w) { typeInto(target, w[2]); }}},
+        {"choose", {3, [](QWidget* target, const Words& w) { chooseItem(target, number(w[2])); }}},
+        {"choose-text", {3, [](QWidget* target, const Words& w) { chooseItemByPrefix(target, w[2]); }}},
+        {"scroll", {3, [](QWidget* target, const Words& w) { scrollTo(target, number(w[2])); }}},
+    };
     const std::string& command = words.front();
     needWords(words, 2);
     if (command == "close") {
         form(currentApp(), words[1])->close();
         return;
     }
-    QWidget* target = control(words[1]);
-    if (command == "key") {
-        needWords(words, 3);
-        if (reachable(target))
-            pressKey(target, words[2]);
-        return;
-    }
-    if (command == "type") {
-        needWords(words, 3);
-        if (reachable(target))
-            typeInto(target, words[2]);
-        return;
-    }
-    if (command == "click" || command == "dblclick" || command == "tick" || command == "untick") {
-        if (!reachable(target))
-            return;
-        if (command == "click")
-            clickControl(target);
-        else if (command == "dblclick")
-            doubleClickControl(target);
-        else
-            setTicked(target, command == "tick");
-        return;
-    }
-    needWords(words, 3);
-    if (command == "choose") {
-        if (reachable(target))
-            chooseItem(target, number(words[2]));
-    } else if (command == "choose-text") {
-        if (reachable(target))
-            chooseItemByPrefix(target, words[2]);
-    } else if (command == "scroll") {
-        if (reachable(target))
-            scrollTo(target, number(words[2]));
-    } else {
+    const auto found = actions.find(command);
+    if (found == actions.end())
         unreadable("unknown command " + command);
-    }
+    QWidget* target = control(words[1]);
+    needWords(words, found->second.words);
+    if (reachable(target))
+        found->second.run(target, words);
 }
 
 } // namespace qinghe::scenario

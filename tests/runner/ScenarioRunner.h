@@ -36,7 +36,17 @@ private:
     void runQueuedEvents();
     void retireEndedInstance();
 
-    void start();
+    // The commands of a script, one each.
+    void setClock(const Words& words);
+    void install(const Words& words);
+    void start(const Words& words);
+    void end(const Words& words);
+    void queueAnswer(const Words& words);
+    void queueAtYield(const Words& words);
+    void failWrites(const Words& words);
+    void lock(const Words& words);
+    void remove(const Words& words);
+    void writeFile(const Words& words);
     void expect(const Words& words);
     void expectFile(const Words& words);
     void dump(const Words& words);

@@ -4,6 +4,7 @@
 #include "ScriptLine.h"
 
 #include "storage/CalendarDate.h"
+#include "reports/ReportFamilies.h"
 #include "storage/NumberTexts.h"
 
 #include <functional>
@@ -39,23 +40,41 @@ Reader scalar(Value value)
     };
 }
 
-// An element of a table: `value(session, i)` for 0 <= i < size.
+// An element of a table: `value(session, i)` for first <= i < end.
 template <typename Value>
-Reader indexed(int size, Value value)
+Reader indexedFrom(std::size_t first, std::size_t end, Value value)
 {
-    return [size, value](const Session& s, std::optional<int> index, const std::string& property) -> std::optional<std::string> {
-        if (!index || *index < 0 || *index >= size || !property.empty())
+    return [first, end, value](const Session& s, std::optional<int> index, const std::string& property) -> std::optional<std::string> {
+        if (!index || *index < static_cast<int>(first) || static_cast<std::size_t>(*index) >= end || !property.empty())
             return std::nullopt;
         return valueText(value(s, static_cast<std::size_t>(*index)));
     };
 }
 
-template <typename Rows, typename Field>
-Reader summaryColumn(Rows DateIndex::*rows, Field field)
+template <typename Value>
+Reader indexed(std::size_t size, Value value)
 {
-    return indexed(static_cast<int>(std::tuple_size_v<Rows>), [rows, field](const Session& s, std::size_t n) {
-        return (s.index.*rows)[n].*field;
+    return indexedFrom(0, size, value);
+}
+
+template <typename Table, typename Field>
+Reader summaryColumn(Table DateIndex::*table, Field field)
+{
+    return indexed(Table::capacity(), [table, field](const Session& s, std::size_t n) {
+        return (s.index.*table).rows[n].*field;
     });
+}
+
+// Views by their number: 0 the ledger list, 1-4 the year, month, day and product reports.
+const TableView& viewNumbered(const Session& s, std::size_t i)
+{
+    return i == 0 ? s.view.Ledger : s.view.Reports[i - 1];
+}
+
+// LastIndex(1..4) of the year, month, day and product summaries.
+std::int32_t lastIndexNumbered(const Session& s, std::size_t i)
+{
+    return lastIndexOf(s.index, static_cast<ReportFamily>(i - 1));
 }
 
 // A hidden sorted list: its ListCount and its items List(I) in their text form.
@@ -75,46 +94,48 @@ std::optional<std::string> hiddenList(const Session& s, std::optional<int> index
     if (!index || *index < 0 || *index > 5)
         return std::nullopt;
     const std::size_t i = static_cast<std::size_t>(*index);
-    return i < 3 ? listProperty(s.index.RecordLists[i], property) : listProperty(s.index.DayLists[i - 3], property);
+    return i < 3 ? listProperty(s.index.RecordLists[i], property) : listProperty(s.index.Days.lists[i - 3], property);
 }
 
 const std::map<std::string, Reader>& readers()
 {
     static const std::map<std::string, Reader> table = {
-        {"LiveCount", scalar([](const Session& s) { return s.state.LiveCount(); })},
-        {"SlotCount", scalar([](const Session& s) { return s.state.SlotCount; })},
-        {"FreeSlots", scalar([](const Session& s) { return freeSlotsText(s.state.FreeSlots); })},
-        {"IncomeTotal", scalar([](const Session& s) { return s.state.IncomeTotal; })},
-        {"ExpenseTotal", scalar([](const Session& s) { return s.state.ExpenseTotal; })},
+        {"LiveCount", scalar([](const Session& s) { return s.ledger.LiveCount(); })},
+        {"SlotCount", scalar([](const Session& s) { return s.ledger.SlotCount; })},
+        {"FreeSlots", scalar([](const Session& s) { return freeSlotsText(s.ledger.FreeSlots); })},
+        {"IncomeTotal", scalar([](const Session& s) { return s.ledger.IncomeTotal; })},
+        {"ExpenseTotal", scalar([](const Session& s) { return s.ledger.ExpenseTotal; })},
         {"ExpenseRecordCount", scalar([](const Session& s) { return s.index.ExpenseRecordCount; })},
-        {"ReportKind", scalar([](const Session& s) { return s.state.ReportKind; })},
-        {"ViewReady", scalar([](const Session& s) { return s.state.ViewReady; })},
-        {"ExitPending", scalar([](const Session& s) { return s.state.ExitPending; })},
-        {"AdminPassword", scalar([](const Session& s) { return s.state.AdminPassword; })},
-        {"AccessPassword", scalar([](const Session& s) { return s.state.AccessPassword; })},
-        {"SortKey", indexed(6, [](const Session& s, std::size_t i) { return s.state.SortKey[i]; })},
-        {"SortDesc", indexed(6, [](const Session& s, std::size_t i) { return s.state.SortDesc[i]; })},
-        {"LastIndex", indexed(5, [](const Session& s, std::size_t i) { return s.index.LastIndex[i]; })},
-        {"Records", indexed(kRecordCapacity, [](const Session& s, std::size_t i) {
-             return i < s.state.Records.size() ? recordText(s.state.Records[i]) : std::string();
+        {"ReportKind", scalar([](const Session& s) {
+             return s.view.ShownReport ? static_cast<int>(*s.view.ShownReport) : -1;
          })},
-        {"Products", indexed(kCatalogueSlots + 1, [](const Session& s, std::size_t k) {
-             const Product& product = s.state.Products[k];
+        {"ViewReady", scalar([](const Session& s) { return s.view.ViewReady; })},
+        {"ExitPending", scalar([](const Session& s) { return s.view.ExitPending; })},
+        {"AdminPassword", scalar([](const Session& s) { return s.access.AdminPassword; })},
+        {"AccessPassword", scalar([](const Session& s) { return s.access.AccessPassword; })},
+        {"SortKey", indexed(1 + kReportFamilies, [](const Session& s, std::size_t i) { return viewNumbered(s, i).SortKey; })},
+        {"SortDesc", indexed(1 + kReportFamilies, [](const Session& s, std::size_t i) { return viewNumbered(s, i).SortDesc; })},
+        {"LastIndex", indexedFrom(1, 1 + kReportFamilies, lastIndexNumbered)},
+        {"Records", indexed(kRecordCapacity, [](const Session& s, std::size_t i) {
+             return i < s.ledger.Records.size() ? recordText(s.ledger.Records[i]) : std::string();
+         })},
+        {"Products", indexed(kProductSlots, [](const Session& s, std::size_t k) {
+             const Product& product = s.Products[k];
              return product.name + "|" + Currency::fromPrice(product.price).plainText();
          })},
-        {"YearValue", summaryColumn(&DateIndex::YearRows, &YearRow::YearValue)},
-        {"YearAmount", summaryColumn(&DateIndex::YearRows, &YearRow::YearAmount)},
-        {"YearCount", summaryColumn(&DateIndex::YearRows, &YearRow::YearCount)},
-        {"YearExpenseAmount", summaryColumn(&DateIndex::YearRows, &YearRow::YearExpenseAmount)},
-        {"YearExpenseCount", summaryColumn(&DateIndex::YearRows, &YearRow::YearExpenseCount)},
-        {"MonthValue", summaryColumn(&DateIndex::MonthRows, &MonthRow::MonthValue)},
-        {"MonthAmount", summaryColumn(&DateIndex::MonthRows, &MonthRow::MonthAmount)},
-        {"MonthCount", summaryColumn(&DateIndex::MonthRows, &MonthRow::MonthCount)},
-        {"MonthExpenseAmount", summaryColumn(&DateIndex::MonthRows, &MonthRow::MonthExpenseAmount)},
-        {"MonthExpenseCount", summaryColumn(&DateIndex::MonthRows, &MonthRow::MonthExpenseCount)},
-        {"ProductIndex", summaryColumn(&DateIndex::ProductRows, &ProductRow::ProductIndex)},
-        {"ProductAmount", summaryColumn(&DateIndex::ProductRows, &ProductRow::ProductAmount)},
-        {"ProductCount", summaryColumn(&DateIndex::ProductRows, &ProductRow::ProductCount)},
+        {"YearValue", summaryColumn(&DateIndex::Years, &YearRow::YearValue)},
+        {"YearAmount", summaryColumn(&DateIndex::Years, &YearRow::YearAmount)},
+        {"YearCount", summaryColumn(&DateIndex::Years, &YearRow::YearCount)},
+        {"YearExpenseAmount", summaryColumn(&DateIndex::Years, &YearRow::YearExpenseAmount)},
+        {"YearExpenseCount", summaryColumn(&DateIndex::Years, &YearRow::YearExpenseCount)},
+        {"MonthValue", summaryColumn(&DateIndex::Months, &MonthRow::MonthValue)},
+        {"MonthAmount", summaryColumn(&DateIndex::Months, &MonthRow::MonthAmount)},
+        {"MonthCount", summaryColumn(&DateIndex::Months, &MonthRow::MonthCount)},
+        {"MonthExpenseAmount", summaryColumn(&DateIndex::Months, &MonthRow::MonthExpenseAmount)},
+        {"MonthExpenseCount", summaryColumn(&DateIndex::Months, &MonthRow::MonthExpenseCount)},
+        {"ProductIndex", summaryColumn(&DateIndex::ProductSums, &ProductRow::ProductIndex)},
+        {"ProductAmount", summaryColumn(&DateIndex::ProductSums, &ProductRow::ProductAmount)},
+        {"ProductCount", summaryColumn(&DateIndex::ProductSums, &ProductRow::ProductCount)},
         {"Combo1", hiddenList},
     };
     return table;
@@ -129,6 +150,26 @@ std::optional<std::string> readState(LedgerApp& app, const std::string& item, co
     if (found == readers().end())
         return std::nullopt;
     return found->second(app.session(), name.index, property);
+}
+
+std::optional<std::string> readDialogState(LedgerApp& app, const std::string& item, const std::string& property)
+{
+    const PasswordDialogState& dialog = app.session().dialog;
+    if (item == "Tag" && property.empty())
+        return dialog.Mode;
+    if (property != "Tag")
+        return std::nullopt;
+    if (item == "Command1")
+        return dialog.AdminCopy;
+    if (item == "Command2")
+        return dialog.AccessCopy;
+    return std::nullopt;
+}
+
+std::vector<std::pair<std::string, std::string>> allDialogState(LedgerApp& app)
+{
+    const PasswordDialogState& dialog = app.session().dialog;
+    return {{"Tag", dialog.Mode}, {"Command1.Tag", dialog.AdminCopy}, {"Command2.Tag", dialog.AccessCopy}};
 }
 
 std::vector<std::pair<std::string, std::string>> allState(LedgerApp& app)

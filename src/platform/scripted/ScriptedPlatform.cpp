@@ -39,6 +39,7 @@ const char* iconWord(MessageIcon icon)
 
 bool ScriptWorld::allowWrite(const std::string& path)
 {
+    writesTried.push_back(path);
     const auto found = writesLeft_.find(path);
     if (found == writesLeft_.end())
         return true;

@@ -8,6 +8,7 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace qinghe {
 
@@ -30,6 +31,12 @@ public:
     std::deque<std::string> unmatchedMessages;
     // Runs the events queued for the next yield, if any.
     std::function<void()> runQueuedEvents;
+    // The path of every write tried, failed ones too, oldest first: copies and new files count
+    // under the path they write.
+    std::vector<std::string> writesTried;
+    // The steady clock moves on by this many milliseconds at each reading; 0 keeps it still.
+    std::int64_t steadyStep = 0;
+    std::int64_t steadyClock = 0;
 
     // From now on the writes to `path` fail after `successes` more have succeeded.
     void failWritesAfter(const std::string& path, int successes) { writesLeft_[path] = successes; }
@@ -51,8 +58,9 @@ public:
     bool createFile(const std::string& path, std::span<const std::byte> content) override;
 
     LocalDateTime now() override { return world_.clock; }
-    // Time stands still in a script, so paced work yields only where it must.
-    std::int64_t steadyMilliseconds() override { return 0; }
+    // The steady clock stands still unless the script gives it a step, so paced work yields only
+    // where it must.
+    std::int64_t steadyMilliseconds() override { return world_.steadyClock += world_.steadyStep; }
     MessageAnswer showMessage(const std::string& title, const std::string& text, MessageIcon icon,
                               MessageButtons buttons) override;
     std::optional<std::string> askText(const std::string& title, const std::string& prompt,

@@ -1,6 +1,7 @@
 #include "catalogue/CatalogueLoad.h"
 
-#include "../storage/FileTestSupport.h"
+#include "FileFixtures.h"
+#include "ScriptedFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -57,38 +58,38 @@ CatalogueFile catalogueWithDamage()
     return file;
 }
 
-void expectCatalogueWithDamageLoaded(const MainState& state)
+void expectCatalogueWithDamageLoaded(const Catalogue& products)
 {
-    EXPECT_EQ(state.Products[1].name, "苹果");
-    EXPECT_EQ(state.Products[1].price, 3.5F);
+    EXPECT_EQ(products[1].name, "苹果");
+    EXPECT_EQ(products[1].price, 3.5F);
     for (const int damaged : {2, 3, 4}) {
-        EXPECT_EQ(state.Products[static_cast<std::size_t>(damaged)].name, "") << damaged;
-        EXPECT_EQ(state.Products[static_cast<std::size_t>(damaged)].price, 0.0F) << damaged;
+        EXPECT_EQ(products[static_cast<std::size_t>(damaged)].name, "") << damaged;
+        EXPECT_EQ(products[static_cast<std::size_t>(damaged)].price, 0.0F) << damaged;
     }
-    EXPECT_EQ(state.Products[5].name, "工资");
-    EXPECT_EQ(state.Products[5].price, -20.0F);
-    EXPECT_EQ(state.Products[511].name, "最后一个");
-    EXPECT_EQ(state.Products[0].name, "");
-    EXPECT_EQ(state.Products[0].price, 0.0F);
+    EXPECT_EQ(products[5].name, "工资");
+    EXPECT_EQ(products[5].price, -20.0F);
+    EXPECT_EQ(products[511].name, "最后一个");
+    EXPECT_EQ(products[0].name, "");
+    EXPECT_EQ(products[0].price, 0.0F);
 }
 
 TEST(CatalogueLoadTest, DamagedRecordLoadsAsAnEmptySlot)
 {
-    MainState state;
-    state.Products[3] = {"旧的", 9.0F}; // nothing from before survives a load
-    loadCatalogue(catalogueWithDamage().bytes(), state);
-    expectCatalogueWithDamageLoaded(state);
+    Catalogue products{};
+    products[3] = {"旧的", 9.0F}; // nothing from before survives a load
+    loadCatalogue(catalogueWithDamage().bytes(), products);
+    expectCatalogueWithDamageLoaded(products);
 }
 
 TEST(CatalogueLoadTest, ShortFileLeavesTheSlotsPastItsEndEmpty)
 {
     const CatalogueFile full = CatalogueFile().put(1, {"苹果", 3.5F}).put(2, {"梨", 2.0F}).put(3, {"桃", 4.0F});
     for (const std::size_t length : {std::size_t{0}, 2 * kCatalogueRecordSize, 2 * kCatalogueRecordSize + 40}) {
-        MainState state;
-        loadCatalogue(std::span(full.bytes()).first(length), state);
-        EXPECT_EQ(state.Products[1].name, length > 0 ? "苹果" : "") << length;
-        EXPECT_EQ(state.Products[2].name, length > 0 ? "梨" : "") << length;
-        EXPECT_EQ(state.Products[3].name, "") << length;
+        Catalogue products{};
+        loadCatalogue(std::span(full.bytes()).first(length), products);
+        EXPECT_EQ(products[1].name, length > 0 ? "苹果" : "") << length;
+        EXPECT_EQ(products[2].name, length > 0 ? "梨" : "") << length;
+        EXPECT_EQ(products[3].name, "") << length;
     }
 }
 
@@ -96,69 +97,30 @@ class CatalogueFileTest : public ::testing::Test {
 protected:
     fixtures::TempFolder folder;
     DataFolders folders{folder.path(), folder.path() + "/mirror"};
-    fixtures::FilePlatform platform;
+    fixtures::Scripted scripted;
 };
 
 TEST_F(CatalogueFileTest, DamagedFileIsLoadedWithoutBeingChanged)
 {
     const std::vector<std::byte> bytes = catalogueWithDamage().bytes();
     fixtures::writeWholeFile(folders.programFile(kCatalogueFileName), bytes);
-    MainState state;
-    loadCatalogue(platform, folders, state);
-    expectCatalogueWithDamageLoaded(state);
-    EXPECT_TRUE(platform.writeLog.empty());
+    Catalogue products{};
+    loadCatalogue(scripted.platform, folders, products);
+    expectCatalogueWithDamageLoaded(products);
+    EXPECT_TRUE(scripted.world.writesTried.empty());
     EXPECT_EQ(fixtures::readWholeFile(folders.programFile(kCatalogueFileName)), bytes);
 }
 
 TEST_F(CatalogueFileTest, MissingFileIsCreatedEmptyAndEverySlotIsEmpty)
 {
-    MainState state;
-    state.Products[1] = {"旧的", 9.0F};
-    loadCatalogue(platform, folders, state);
+    Catalogue products{};
+    products[1] = {"旧的", 9.0F};
+    loadCatalogue(scripted.platform, folders, products);
     EXPECT_TRUE(std::filesystem::exists(folders.programFile(kCatalogueFileName)));
     EXPECT_EQ(std::filesystem::file_size(folders.programFile(kCatalogueFileName)), 0U);
-    for (const Product& product : state.Products) {
+    for (const Product& product : products) {
         EXPECT_EQ(product.name, "");
         EXPECT_EQ(product.price, 0.0F);
-    }
-}
-
-TEST(CatalogueItemTest, CatalogueListShowsNameTwoBlanksAndThePrice)
-{
-    struct Case {
-        Product product;
-        const char* item;
-    };
-    const Case cases[] = {
-        {{"苹果", 3.5F}, "苹果  ￥3.50"},
-        {{"工资", -20.0F}, "工资  ￥-20.00"},
-        {{"", 0.0F}, "  ￥0.00"},
-        {{"糖", 0.125F}, "糖  ￥0.13"},
-        {{"大件", 9999999.0F}, "大件  ￥9999999.00"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(catalogueListItem(c.product), c.item) << c.item;
-}
-
-TEST(CatalogueItemTest, ProductChooserHidesTheSlotNumberAfterThirtyNineBlanks)
-{
-    struct Case {
-        Product product;
-        int slot;
-        std::string visible;
-        const char* slotText;
-    };
-    const Case cases[] = {
-        {{"苹果", 3.5F}, 7, "苹果[￥3.50]", "007"},
-        {{"工资", -20.0F}, 1, "工资[￥-20.00]", "001"},
-        {{"最后一个", 0.0F}, 511, "最后一个[￥0.00]", "511"},
-    };
-    for (const Case& c : cases) {
-        const std::string item = productChooserItem(c.product, c.slot);
-        EXPECT_EQ(item, c.visible + std::string(39, ' ') + c.slotText);
-        // The chooser gives the product back from the last three characters alone.
-        EXPECT_EQ(item.substr(item.size() - 3), c.slotText);
-        EXPECT_EQ(item.substr(item.size() - 42, 39), std::string(39, ' '));
     }
 }
 

@@ -15,14 +15,6 @@ TEST(EntryFieldsTest, BoxesOpenWithTodayAndTheCurrentMinute)
     EXPECT_EQ(entryTimeText(now), "09:05");
 }
 
-TEST(EntryFieldsTest, ProductComesFromTheLastThreeCharacters)
-{
-    EXPECT_EQ(productOfChooserItem("苹果[￥3.50]" + std::string(39, ' ') + "007"), 7);
-    EXPECT_EQ(productOfChooserItem("x511"), 511);
-    for (const char* item : {"", "07", "abc", "000", "512", "1a7"})
-        EXPECT_FALSE(productOfChooserItem(item)) << item;
-}
-
 TEST(EntryFieldsTest, TypedDateAndTimeAreReadOrRefused)
 {
     struct Case {

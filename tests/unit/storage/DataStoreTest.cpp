@@ -1,8 +1,9 @@
 #include "storage/DataStore.h"
 
-#include "FileTestSupport.h"
+#include "FileFixtures.h"
+#include "ScriptedFixtures.h"
 #include "storage/InstalledFiles.h"
-#include "storage/LedgerLoad.h"
+#include "ledger/LedgerLoad.h"
 #include "storage/LittleEndian.h"
 #include "storage/StartupTexts.h"
 
@@ -14,7 +15,6 @@
 namespace qinghe {
 namespace {
 
-using fixtures::FilePlatform;
 using fixtures::hex;
 using fixtures::readWholeFile;
 using fixtures::TempFolder;
@@ -76,7 +76,9 @@ protected:
 
     TempFolder root;
     DataFolders folders{root.path() + "/program", root.path() + "/share/qinghe-ledger"};
-    FilePlatform platform;
+    fixtures::Scripted scripted;
+    Platform& platform = scripted.platform;
+    ScriptWorld& world = scripted.world;
 };
 
 // ---- start-up checks -----------------------------------------------------------------------------
@@ -153,9 +155,9 @@ TEST_F(DataStoreTest, PrimaryThatDiffersFromItsMirrorIsLeftAsItIs)
     EXPECT_EQ(storedCount(mirror(kSettingsMirrorName)), 2);
 
     // The primary is the copy that is read.
-    MainState state;
-    ASSERT_EQ(loadLedger(store, state), std::nullopt);
-    EXPECT_EQ(state.Records, (std::vector<LedgerRecord>{{1, 570, 45658.0}}));
+    Ledger loaded;
+    ASSERT_EQ(loadLedger(store, Catalogue{}, loaded), std::nullopt);
+    EXPECT_EQ(loaded.Records, (std::vector<LedgerRecord>{{1, 570, 45658.0}}));
     EXPECT_EQ(store.readSettingsHeader()->liveCount, 1);
 }
 
@@ -254,9 +256,9 @@ TEST_F(MirroredWriteTest, EachChangeGoesToThePrimaryAndThenToTheMirror)
         DataStore store(platform, folders);
         startUp(store);
         store.openMirrors();
-        platform.writeLog.clear();
+        world.writesTried.clear();
         EXPECT_EQ(write.write(store), WriteResult::Written) << write.what;
-        EXPECT_EQ(platform.writeLog, (std::vector<std::string>{primary(write.primaryName), mirror(write.mirrorName)}))
+        EXPECT_EQ(world.writesTried, (std::vector<std::string>{primary(write.primaryName), mirror(write.mirrorName)}))
             << write.what;
         expectBytesAt(primary(write.primaryName), write, true);
         expectBytesAt(mirror(write.mirrorName), write, true);
@@ -267,13 +269,14 @@ TEST_F(MirroredWriteTest, FailedMirrorWriteLeavesThePrimaryChanged)
 {
     for (const MirroredWrite& write : mirroredWrites()) {
         SetUp();
-        platform.failingWrites = {mirror(write.mirrorName)};
+        world.failWritesAfter(mirror(write.mirrorName), 0);
         DataStore store(platform, folders);
         startUp(store);
         store.openMirrors();
         EXPECT_EQ(write.write(store), WriteResult::MirrorFailed) << write.what;
         expectBytesAt(primary(write.primaryName), write, true);
         expectBytesAt(mirror(write.mirrorName), write, false);
+        world.stopFailingWrites(mirror(write.mirrorName));
     }
 }
 
@@ -281,15 +284,16 @@ TEST_F(MirroredWriteTest, FailedPrimaryWriteIsNotCopiedToTheMirror)
 {
     for (const MirroredWrite& write : mirroredWrites()) {
         SetUp();
-        platform.failingWrites = {primary(write.primaryName)};
+        world.failWritesAfter(primary(write.primaryName), 0);
         DataStore store(platform, folders);
         startUp(store);
         store.openMirrors();
-        platform.writeLog.clear();
+        world.writesTried.clear();
         EXPECT_EQ(write.write(store), WriteResult::PrimaryFailed) << write.what;
-        EXPECT_EQ(platform.writeLog, std::vector<std::string>{primary(write.primaryName)}) << write.what;
+        EXPECT_EQ(world.writesTried, std::vector<std::string>{primary(write.primaryName)}) << write.what;
         expectBytesAt(primary(write.primaryName), write, false);
         expectBytesAt(mirror(write.mirrorName), write, false);
+        world.stopFailingWrites(primary(write.primaryName));
     }
 }
 
@@ -301,11 +305,11 @@ TEST_F(MirroredWriteTest, PermissionFlagGoesToThePrimaryAloneAsTwoBytes)
     DataStore store(platform, folders);
     startUp(store);
     store.openMirrors();
-    platform.writeLog.clear();
+    world.writesTried.clear();
 
     EXPECT_TRUE(store.writePermissionFlag(kAllowRecordFlagOffset, true));
     EXPECT_TRUE(store.writePermissionFlag(kAllowDeleteFlagOffset, true));
-    EXPECT_EQ(platform.writeLog, (std::vector<std::string>{primary(kSettingsFileName), primary(kSettingsFileName)}));
+    EXPECT_EQ(world.writesTried, (std::vector<std::string>{primary(kSettingsFileName), primary(kSettingsFileName)}));
     const auto flagBytes = [](const std::string& path) {
         const std::vector<std::byte> file = readWholeFile(path);
         return hex(std::span(file).subspan(8, 8));
@@ -337,11 +341,11 @@ TEST_F(DataStoreTest, StoredCountThatIsOffIsRewrittenInThePrimaryAndThenTheMirro
         writeMirrors(ledger, settingsWithCount(c.stored));
         DataStore store(platform, folders);
         startUp(store);
-        MainState state;
-        ASSERT_EQ(loadLedger(store, state), std::nullopt) << c.stored;
-        platform.writeLog.clear();
-        reconcileLiveCount(store, state);
-        EXPECT_EQ(platform.writeLog, c.expectedWrites) << c.stored;
+        Ledger loaded;
+        ASSERT_EQ(loadLedger(store, Catalogue{}, loaded), std::nullopt) << c.stored;
+        world.writesTried.clear();
+        reconcileLiveCount(store, loaded);
+        EXPECT_EQ(world.writesTried, c.expectedWrites) << c.stored;
         EXPECT_EQ(storedCount(primary(kSettingsFileName)), 3) << c.stored;
         EXPECT_EQ(storedCount(mirror(kSettingsMirrorName)), 3) << c.stored;
     }
@@ -352,9 +356,9 @@ TEST_F(DataStoreTest, CorrectedCountReachesAMirrorMadeAfterwards)
     writePrimaries(ledgerOf({{1, 1, 45000.0}}), settingsWithCount(0));
     DataStore store(platform, folders);
     startUp(store);
-    MainState state;
-    ASSERT_EQ(loadLedger(store, state), std::nullopt);
-    reconcileLiveCount(store, state);
+    Ledger loaded;
+    ASSERT_EQ(loadLedger(store, Catalogue{}, loaded), std::nullopt);
+    reconcileLiveCount(store, loaded);
     store.openMirrors();
     EXPECT_EQ(storedCount(primary(kSettingsFileName)), 1);
     EXPECT_EQ(storedCount(mirror(kSettingsMirrorName)), 1);

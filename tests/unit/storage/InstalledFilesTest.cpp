@@ -1,6 +1,7 @@
 #include "storage/InstalledFiles.h"
 
-#include "FileTestSupport.h"
+#include "FileFixtures.h"
+#include "ScriptedFixtures.h"
 #include "storage/DataFolders.h"
 #include "storage/RecordCodecs.h"
 
@@ -57,12 +58,13 @@ protected:
     std::string file(std::string_view name) const { return folder.path() + "/" + std::string(name); }
 
     fixtures::TempFolder folder;
-    fixtures::FilePlatform platform;
+    fixtures::Scripted scripted;
+    FileSystem& files = scripted.platform;
 };
 
 TEST_F(InstallDataFilesTest, EmptyFolderReceivesAllThreeFiles)
 {
-    ASSERT_TRUE(installDataFiles(platform, folder.path()));
+    ASSERT_TRUE(installDataFiles(files, folder.path()));
     EXPECT_TRUE(fixtures::readWholeFile(file(kLedgerFileName)).empty());
     EXPECT_TRUE(std::filesystem::exists(file(kLedgerFileName)));
     EXPECT_EQ(hex(fixtures::readWholeFile(file(kSettingsFileName))), hex(installedSettingsFile()));
@@ -81,27 +83,27 @@ TEST_F(InstallDataFilesTest, ExistingFileIsNeverOverwritten)
         const std::vector<std::byte> content = bytesOf("operator's data");
         fixtures::writeWholeFile(file(kept), content);
 
-        ASSERT_TRUE(installDataFiles(platform, folder.path())) << kept;
+        ASSERT_TRUE(installDataFiles(files, folder.path())) << kept;
         EXPECT_EQ(fixtures::readWholeFile(file(kept)), content) << kept;
         for (const std::string_view name : names)
             EXPECT_TRUE(std::filesystem::exists(file(name))) << kept << " " << name;
     }
 
     const auto before = fixtures::readWholeFile(file(kSettingsFileName));
-    ASSERT_TRUE(installDataFiles(platform, folder.path()));
+    ASSERT_TRUE(installDataFiles(files, folder.path()));
     EXPECT_EQ(fixtures::readWholeFile(file(kSettingsFileName)), before);
 }
 
 TEST_F(InstallDataFilesTest, UnwritableFileIsReportedAsAFailureAndLeavesNoHalfFile)
 {
-    platform.failingWrites = {file(kSettingsFileName)};
-    EXPECT_FALSE(installDataFiles(platform, folder.path()));
+    scripted.world.failWritesAfter(file(kSettingsFileName), 0);
+    EXPECT_FALSE(installDataFiles(files, folder.path()));
     // A half-written settings file would pass for an installed one at the next try.
     EXPECT_FALSE(std::filesystem::exists(file(kSettingsFileName)));
-    platform.failingWrites.clear();
-    EXPECT_TRUE(installDataFiles(platform, folder.path()));
+    scripted.world.stopFailingWrites(file(kSettingsFileName));
+    EXPECT_TRUE(installDataFiles(files, folder.path()));
     EXPECT_EQ(fixtures::readWholeFile(file(kSettingsFileName)).size(), 96U);
-    EXPECT_FALSE(installDataFiles(platform, folder.path() + "/missing-folder"));
+    EXPECT_FALSE(installDataFiles(files, folder.path() + "/missing-folder"));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
-#include "storage/LedgerLoad.h"
+#include "ledger/LedgerLoad.h"
 
-#include "FileTestSupport.h"
+#include "FileFixtures.h"
 #include "storage/CalendarDate.h"
 #include "storage/StartupTexts.h"
 
@@ -17,17 +17,19 @@ constexpr double kMark = 2958465.0;
 constexpr double kDay = 45658.0; // 2025-01-01
 
 // Products 1-6: sales, a free item, expenses; 7 onwards stay empty with price 0.
-MainState stateWithCatalogue()
+Catalogue testCatalogue()
 {
-    MainState state;
-    state.Products[1] = {"苹果", 3.5F};
-    state.Products[2] = {"工资", -20.0F};
-    state.Products[3] = {"赠品", 0.0F};
-    state.Products[4] = {"梨", 12.25F};
-    state.Products[5] = {"房租", -0.1F};
-    state.Products[6] = {"牛奶", 0.1F};
-    return state;
+    Catalogue products{};
+    products[1] = {"苹果", 3.5F};
+    products[2] = {"工资", -20.0F};
+    products[3] = {"赠品", 0.0F};
+    products[4] = {"梨", 12.25F};
+    products[5] = {"房租", -0.1F};
+    products[6] = {"牛奶", 0.1F};
+    return products;
 }
+
+const Catalogue kProducts = testCatalogue();
 
 LedgerRecord live(std::int16_t product, std::int16_t minute = 570, double date = kDay)
 {
@@ -49,58 +51,59 @@ std::vector<std::byte> ledgerFile(const std::vector<LedgerRecord>& records)
 
 TEST(LedgerLoadTest, DeletedFirstRecordsBecomeFreeSlotsInAscendingOrder)
 {
-    MainState state = stateWithCatalogue();
+    Ledger ledger;
     const std::vector<LedgerRecord> file = {deleted(), deleted(), deleted(), live(1), live(2)};
-    ASSERT_EQ(loadLedger(ledgerFile(file), state), std::nullopt);
-    EXPECT_EQ(freeSlotsText(state.FreeSlots), "000001000002000003");
-    EXPECT_EQ(state.SlotCount, 5);
-    EXPECT_EQ(state.Records, (std::vector<LedgerRecord>{live(1), live(2)}));
+    ASSERT_EQ(loadLedger(ledgerFile(file), kProducts, ledger), std::nullopt);
+    EXPECT_EQ(freeSlotsText(ledger.FreeSlots), "000001000002000003");
+    EXPECT_EQ(ledger.SlotCount, 5);
+    EXPECT_EQ(ledger.Records, (std::vector<LedgerRecord>{live(1), live(2)}));
 }
 
 TEST(LedgerLoadTest, DeletedRecordsAfterTheLastLiveOneAreNotFreeSlots)
 {
-    MainState state = stateWithCatalogue();
+    Ledger ledger;
     const std::vector<LedgerRecord> file = {live(1), deleted(), live(4, 0), deleted(), deleted()};
-    ASSERT_EQ(loadLedger(ledgerFile(file), state), std::nullopt);
-    EXPECT_EQ(freeSlotsText(state.FreeSlots), "000002");
-    EXPECT_EQ(state.SlotCount, 3);
-    EXPECT_EQ(state.Records, (std::vector<LedgerRecord>{live(1), live(4, 0)}));
+    ASSERT_EQ(loadLedger(ledgerFile(file), kProducts, ledger), std::nullopt);
+    EXPECT_EQ(freeSlotsText(ledger.FreeSlots), "000002");
+    EXPECT_EQ(ledger.SlotCount, 3);
+    EXPECT_EQ(ledger.Records, (std::vector<LedgerRecord>{live(1), live(4, 0)}));
 }
 
 TEST(LedgerLoadTest, EmptyLedgerOrOneOfDeletedRecordsOnlyLoadsNothing)
 {
     for (const std::vector<LedgerRecord>& file : {std::vector<LedgerRecord>{}, std::vector<LedgerRecord>{deleted(), deleted()}}) {
-        MainState state = stateWithCatalogue();
-        ASSERT_EQ(loadLedger(ledgerFile(file), state), std::nullopt);
-        EXPECT_TRUE(state.Records.empty());
-        EXPECT_EQ(state.SlotCount, 0);
-        EXPECT_TRUE(state.FreeSlots.empty());
-        EXPECT_EQ(state.IncomeTotal, Currency());
-        EXPECT_EQ(state.ExpenseTotal, Currency());
+        Ledger ledger;
+        ASSERT_EQ(loadLedger(ledgerFile(file), kProducts, ledger), std::nullopt);
+        EXPECT_TRUE(ledger.Records.empty());
+        EXPECT_EQ(ledger.SlotCount, 0);
+        EXPECT_TRUE(ledger.FreeSlots.empty());
+        EXPECT_EQ(ledger.IncomeTotal, Currency());
+        EXPECT_EQ(ledger.ExpenseTotal, Currency());
     }
 }
 
 TEST(LedgerLoadTest, PricesSplitIntoIncomeAndExpenseBySign)
 {
-    MainState state = stateWithCatalogue();
+    Ledger ledger;
     const std::vector<LedgerRecord> file = {live(1), live(2), live(3), live(4), deleted(2), live(5), live(6), live(1), live(2)};
-    ASSERT_EQ(loadLedger(ledgerFile(file), state), std::nullopt);
+    ASSERT_EQ(loadLedger(ledgerFile(file), kProducts, ledger), std::nullopt);
     // 3.5 + 0 + 12.25 + 0.1 + 3.5, and -20 - 0.1 - 20; the deleted expense counts nowhere.
-    EXPECT_EQ(state.IncomeTotal, Currency::fromTenThousandths(193500));
-    EXPECT_EQ(state.ExpenseTotal, Currency::fromTenThousandths(-401000));
+    EXPECT_EQ(ledger.IncomeTotal, Currency::fromTenThousandths(193500));
+    EXPECT_EQ(ledger.ExpenseTotal, Currency::fromTenThousandths(-401000));
 }
 
 TEST(LedgerLoadTest, ChangedPriceChangesTheTotalsOfPastRecords)
 {
-    MainState state = stateWithCatalogue();
+    Catalogue products = testCatalogue();
+    Ledger ledger;
     const std::vector<std::byte> file = ledgerFile({live(2), live(2), live(1)});
-    ASSERT_EQ(loadLedger(file, state), std::nullopt);
-    EXPECT_EQ(state.ExpenseTotal, Currency::fromYuan(-40));
+    ASSERT_EQ(loadLedger(file, products, ledger), std::nullopt);
+    EXPECT_EQ(ledger.ExpenseTotal, Currency::fromYuan(-40));
 
-    state.Products[2].price = 5.0F;
-    ASSERT_EQ(loadLedger(file, state), std::nullopt);
-    EXPECT_EQ(state.IncomeTotal, Currency::fromTenThousandths(135000));
-    EXPECT_EQ(state.ExpenseTotal, Currency());
+    products[2].price = 5.0F;
+    ASSERT_EQ(loadLedger(file, products, ledger), std::nullopt);
+    EXPECT_EQ(ledger.IncomeTotal, Currency::fromTenThousandths(135000));
+    EXPECT_EQ(ledger.ExpenseTotal, Currency());
 }
 
 TEST(LedgerLoadTest, RecordThatNoRunCouldHaveWrittenIsDamageAndLeavesNoRecords)
@@ -125,11 +128,11 @@ TEST(LedgerLoadTest, RecordThatNoRunCouldHaveWrittenIsDamageAndLeavesNoRecords)
         for (const std::size_t at : {0U, 2U, 4U}) {
             std::vector<LedgerRecord> records = {live(1), deleted(), live(2), live(4)};
             records.insert(records.begin() + static_cast<std::ptrdiff_t>(at), c.record);
-            MainState state = stateWithCatalogue();
-            EXPECT_EQ(loadLedger(ledgerFile(records), state), std::optional<std::string>(texts::kDataDamaged))
+            Ledger ledger;
+            EXPECT_EQ(loadLedger(ledgerFile(records), kProducts, ledger), std::optional<std::string>(texts::kDataDamaged))
                 << c.what << " at " << at;
-            EXPECT_TRUE(state.Records.empty()) << c.what << " at " << at;
-            EXPECT_EQ(state.SlotCount, 0) << c.what << " at " << at;
+            EXPECT_TRUE(ledger.Records.empty()) << c.what << " at " << at;
+            EXPECT_EQ(ledger.SlotCount, 0) << c.what << " at " << at;
         }
     }
 }
@@ -139,18 +142,18 @@ TEST(LedgerLoadTest, LedgerHoldsAtMostOneHundredThousandLiveRecords)
     std::vector<LedgerRecord> records(kRecordCapacity, live(1));
     records.push_back(deleted());
     {
-        MainState state = stateWithCatalogue();
-        ASSERT_EQ(loadLedger(ledgerFile(records), state), std::nullopt);
-        EXPECT_EQ(state.LiveCount(), 100000);
-        EXPECT_EQ(state.SlotCount, 100000);
-        EXPECT_EQ(state.IncomeTotal, Currency::fromYuan(350000));
+        Ledger ledger;
+        ASSERT_EQ(loadLedger(ledgerFile(records), kProducts, ledger), std::nullopt);
+        EXPECT_EQ(ledger.LiveCount(), 100000);
+        EXPECT_EQ(ledger.SlotCount, 100000);
+        EXPECT_EQ(ledger.IncomeTotal, Currency::fromYuan(350000));
     }
     records.push_back(live(4));
-    MainState state = stateWithCatalogue();
-    const std::optional<std::string> message = loadLedger(ledgerFile(records), state);
+    Ledger ledger;
+    const std::optional<std::string> message = loadLedger(ledgerFile(records), kProducts, ledger);
     ASSERT_TRUE(message);
     EXPECT_NE(message->find("100000"), std::string::npos) << *message;
-    EXPECT_TRUE(state.Records.empty());
+    EXPECT_TRUE(ledger.Records.empty());
 }
 
 TEST(LedgerLoadTest, TornRecordAtTheEndIsIgnored)
@@ -159,25 +162,25 @@ TEST(LedgerLoadTest, TornRecordAtTheEndIsIgnored)
         std::vector<std::byte> file = ledgerFile({live(1), deleted(), live(2)});
         const LedgerRecordBytes partial = encodeLedgerRecord(live(4));
         file.insert(file.end(), partial.begin(), partial.begin() + static_cast<std::ptrdiff_t>(torn));
-        MainState state = stateWithCatalogue();
-        ASSERT_EQ(loadLedger(file, state), std::nullopt) << torn;
-        EXPECT_EQ(state.Records, (std::vector<LedgerRecord>{live(1), live(2)})) << torn;
-        EXPECT_EQ(state.SlotCount, 3) << torn;
+        Ledger ledger;
+        ASSERT_EQ(loadLedger(file, kProducts, ledger), std::nullopt) << torn;
+        EXPECT_EQ(ledger.Records, (std::vector<LedgerRecord>{live(1), live(2)})) << torn;
+        EXPECT_EQ(ledger.SlotCount, 3) << torn;
     }
 }
 
 TEST(LedgerLoadTest, LoadingAgainIntoTheSameStateStartsAfresh)
 {
-    MainState state = stateWithCatalogue();
-    ASSERT_EQ(loadLedger(ledgerFile({deleted(), live(1), live(2), live(4)}), state), std::nullopt);
-    ASSERT_EQ(state.SlotCount, 4);
+    Ledger ledger;
+    ASSERT_EQ(loadLedger(ledgerFile({deleted(), live(1), live(2), live(4)}), kProducts, ledger), std::nullopt);
+    ASSERT_EQ(ledger.SlotCount, 4);
 
     for (const std::vector<LedgerRecord>& file : {std::vector<LedgerRecord>{}, std::vector<LedgerRecord>{deleted()}}) {
-        ASSERT_EQ(loadLedger(ledgerFile(file), state), std::nullopt);
-        EXPECT_TRUE(state.Records.empty());
-        EXPECT_EQ(state.SlotCount, 0);
-        EXPECT_TRUE(state.FreeSlots.empty());
-        EXPECT_EQ(state.IncomeTotal, Currency());
+        ASSERT_EQ(loadLedger(ledgerFile(file), kProducts, ledger), std::nullopt);
+        EXPECT_TRUE(ledger.Records.empty());
+        EXPECT_EQ(ledger.SlotCount, 0);
+        EXPECT_TRUE(ledger.FreeSlots.empty());
+        EXPECT_EQ(ledger.IncomeTotal, Currency());
     }
 }
 
@@ -193,7 +196,7 @@ struct CountedLoad {
 
 // Reads records 1, 2, 3, ... until liveCount live records have been read; the deleted ones met
 // go into FreeSlots. Records past the end of the file read as zeros.
-CountedLoad countedLoad(std::span<const std::byte> file, std::int32_t liveCount, const MainState& catalogue)
+CountedLoad countedLoad(std::span<const std::byte> file, std::int32_t liveCount, const Catalogue& products)
 {
     CountedLoad out;
     std::int32_t i = 0;
@@ -211,7 +214,7 @@ CountedLoad countedLoad(std::span<const std::byte> file, std::int32_t liveCount,
             continue;
         }
         out.records.push_back(record);
-        const Currency amount = Currency::fromPrice(catalogue.Products[static_cast<std::size_t>(record.product)].price);
+        const Currency amount = Currency::fromPrice(products[static_cast<std::size_t>(record.product)].price);
         (amount >= Currency() ? out.income : out.expense) += amount;
         ++i;
     }
@@ -242,15 +245,15 @@ TEST(LedgerLoadTest, AgreesWithReadingUntilTheStoredCountOnEveryConsistentLedger
         for (int torn = between(-8, 11); torn > 0; --torn)
             file.push_back(static_cast<std::byte>(between(0, 255)));
 
-        MainState state = stateWithCatalogue();
-        const CountedLoad expected = countedLoad(file, liveCount, state);
-        ASSERT_EQ(loadLedger(file, state), std::nullopt) << "round " << round;
-        EXPECT_EQ(state.Records, expected.records) << "round " << round;
-        EXPECT_EQ(state.SlotCount, expected.slotCount) << "round " << round;
-        EXPECT_EQ(freeSlotsText(state.FreeSlots), expected.freeSlots) << "round " << round;
-        EXPECT_EQ(state.IncomeTotal, expected.income) << "round " << round;
-        EXPECT_EQ(state.ExpenseTotal, expected.expense) << "round " << round;
-        EXPECT_EQ(state.LiveCount(), liveCount) << "round " << round;
+        Ledger ledger;
+        const CountedLoad expected = countedLoad(file, liveCount, kProducts);
+        ASSERT_EQ(loadLedger(file, kProducts, ledger), std::nullopt) << "round " << round;
+        EXPECT_EQ(ledger.Records, expected.records) << "round " << round;
+        EXPECT_EQ(ledger.SlotCount, expected.slotCount) << "round " << round;
+        EXPECT_EQ(freeSlotsText(ledger.FreeSlots), expected.freeSlots) << "round " << round;
+        EXPECT_EQ(ledger.IncomeTotal, expected.income) << "round " << round;
+        EXPECT_EQ(ledger.ExpenseTotal, expected.expense) << "round " << round;
+        EXPECT_EQ(ledger.LiveCount(), liveCount) << "round " << round;
     }
 }
 

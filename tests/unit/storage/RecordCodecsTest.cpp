@@ -1,6 +1,6 @@
 #include "storage/RecordCodecs.h"
 
-#include "FileTestSupport.h"
+#include "FileFixtures.h"
 #include "storage/CalendarDate.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "catalogue/Product.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace qinghe {
+
+// The catalogue list item of a slot: name, two blanks, "￥" and the price.
+std::string catalogueListItem(const Product& product);
+// The product chooser item: name, "[￥price]", 39 blanks, and the slot number in three digits,
+// which lies beyond the visible width and gives the product back when an item is chosen.
+std::string productChooserItem(const Product& product, int slot);
+// The product number held in the last three characters of a product chooser item.
+std::optional<std::int16_t> productOfChooserItem(std::string_view item);
+
+} // namespace qinghe

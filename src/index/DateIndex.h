@@ -1,0 +1,44 @@
+#pragma once
+
+#include "index/DayIndexList.h"
+#include "index/IndexLimits.h"
+#include "index/RecordIndexList.h"
+#include "index/SummaryRows.h"
+#include "storage/PageRows.h"
+
+#include <array>
+#include <cstdint>
+
+namespace qinghe {
+
+// The last page of a report over summary rows 0..lastIndex.
+constexpr std::int32_t pageMaxOfLastIndex(std::int32_t lastIndex)
+{
+    return lastPageOf(lastIndex + 1);
+}
+
+// The day family: one item per day with records, in three orders (Combo1(3) by day, Combo1(4) by
+// amount, Combo1(5) by count).
+struct DayTable {
+    std::array<DayIndexList, 3> lists{DayIndexList(DayOrder::ByDay), DayIndexList(DayOrder::ByAmount),
+                                      DayIndexList(DayOrder::ByCount)};
+    std::int32_t LastIndex = -1;
+    std::int32_t PageMax = 0;
+};
+
+// Everything the ledger list and the reports read: built once at start-up, then kept current
+// record by record.
+struct DateIndex {
+    // Combo1(0) by date, Combo1(1) by product name, Combo1(2) by price: one item per live record.
+    std::array<RecordIndexList, 3> RecordLists;
+
+    SummaryTable<YearRow, kYearRows> Years;
+    SummaryTable<MonthRow, kMonthRows> Months;
+    DayTable Days;
+    SummaryTable<ProductRow, kProductRows> ProductSums;
+
+    // Live records whose price is below zero.
+    std::int32_t ExpenseRecordCount = 0;
+};
+
+} // namespace qinghe

@@ -1,0 +1,117 @@
+#include "index/IndexAddition.h"
+
+
+#include <charconv>
+
+namespace qinghe {
+
+namespace {
+
+constexpr std::string_view kRecordNotValid = "日期、时间或商品无效，无法登记";
+
+// The rows a record counts in: its year, month and product.
+struct RecordKeys {
+    std::int16_t year;
+    std::int32_t month;
+    std::int16_t product;
+};
+
+RecordKeys keysOf(const RecordItem& item)
+{
+    return {static_cast<std::int16_t>(yearValue(item.day)), monthValue(item.day), item.product};
+}
+
+template <typename Table, typename Row, typename Key>
+bool tableIsFullFor(const Table& table, Key Row::*keyField, Key key)
+{
+    return !table.find(keyField, key) && table.LastIndex + 1 >= Table::capacity();
+}
+
+// Counts the record in the row of `key`, appending the row when the key is new; a new row raises
+// the report's page range.
+template <typename Table, typename Row, typename Key>
+void countInTable(Table& table, Key Row::*keyField, Key key, Currency amount)
+{
+    const std::optional<std::int32_t> found = table.find(keyField, key);
+    countRecord(table.open(found.value_or(table.LastIndex + 1), keyField, key), amount);
+    if (!found)
+        table.PageMax = pageMaxOfLastIndex(table.LastIndex);
+}
+
+// A day amount as the item's text shows it, read back as a single-precision number.
+float shownAmount(float amount)
+{
+    const std::string text = formatAmount(Currency::fromPrice(amount), 10);
+    float value = 0.0F;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+// The figures of a day that gets one more record. Entry goes on from the sums as the day's item
+// shows them, two decimals read back in single precision, and adds the price in single precision.
+DayFigures withRecord(const DayFigures& stored, float price, bool expense)
+{
+    const float expenseAmount = shownAmount(stored.expenseAmount);
+    return {shownAmount(stored.amount) + price, stored.count + 1, expense ? expenseAmount + price : expenseAmount,
+            stored.expenseCount + (expense ? 1 : 0)};
+}
+
+void countInDayLists(DateIndex& index, DayNumber day, float price, bool expense)
+{
+    DayTable& days = index.Days;
+    if (!days.lists[0].findDay(day)) {
+        for (DayIndexList& list : days.lists)
+            list.insert(day, firstRecordOfDay(price));
+        ++days.LastIndex;
+        // From the item count, not the last index: a multiple of 30 days shows one more, empty,
+        // page until the next start-up.
+        days.PageMax = static_cast<std::int32_t>(days.lists[2].size()) / kRowsPerPage;
+        return;
+    }
+    for (DayIndexList& list : days.lists)
+        if (const std::optional<std::size_t> position = list.findDay(day))
+            list.replaceFigures(*position, withRecord(list.at(*position)->figures, price, expense));
+}
+
+} // namespace
+
+std::optional<std::string> refusalToAdd(const DateIndex& index, std::int32_t liveCount, const RecordItem& item)
+{
+    if (!isSoundLiveRecord(ledgerRecordOf(item)))
+        return std::string(kRecordNotValid);
+    const auto refuse = [](IndexLimit limit) { return capacityRefusal(limit, texts::kIndexCannotRecord); };
+    if (liveCount >= kRecordCapacity)
+        return refuse(IndexLimit::Records);
+    const RecordKeys keys = keysOf(item);
+    if (tableIsFullFor(index.Years, &YearRow::YearValue, keys.year))
+        return refuse(IndexLimit::Years);
+    if (tableIsFullFor(index.Months, &MonthRow::MonthValue, keys.month))
+        return refuse(IndexLimit::Months);
+    if (tableIsFullFor(index.ProductSums, &ProductRow::ProductIndex, keys.product))
+        return refuse(IndexLimit::Products);
+    const DayIndexList& days = index.Days.lists[0];
+    const std::optional<std::size_t> day = days.findDay(item.day);
+    if (!day && days.size() >= static_cast<std::size_t>(kDayCapacity))
+        return refuse(IndexLimit::Days);
+    if (day && days.at(*day)->figures.count >= kDayRecordLimit)
+        return refuse(IndexLimit::RecordsOfOneDay);
+    return std::nullopt;
+}
+
+void addRecordToIndex(DateIndex& index, const Catalogue& products, const RecordItem& item)
+{
+    const float price = products[static_cast<std::size_t>(item.product)].price;
+    const Currency amount = Currency::fromPrice(price);
+    const bool expense = amount < Currency();
+    if (expense)
+        ++index.ExpenseRecordCount;
+    for (RecordIndexList& list : index.RecordLists)
+        list.insert(item);
+    const RecordKeys keys = keysOf(item);
+    countInTable(index.Years, &YearRow::YearValue, keys.year, amount);
+    countInTable(index.Months, &MonthRow::MonthValue, keys.month, amount);
+    countInTable(index.ProductSums, &ProductRow::ProductIndex, keys.product, amount);
+    countInDayLists(index, item.day, price, expense);
+}
+
+} // namespace qinghe

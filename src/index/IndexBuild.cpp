@@ -1,0 +1,112 @@
+#include "index/IndexBuild.h"
+
+#include "index/LedgerCensus.h"
+#include "index/ProductOrder.h"
+
+#include <variant>
+
+namespace qinghe {
+
+namespace {
+
+// Lets window events run after the first record and then about every kInterval milliseconds, so
+// that the password dialog stays usable while a large ledger is indexed. The clock is read only
+// every kClockStride records: reading it for each one would cost more than indexing the record.
+class EventPacer {
+public:
+    explicit EventPacer(Platform& platform) : platform_(platform) {}
+
+    // False once the run has ended.
+    bool afterRecord(std::size_t recordsDone)
+    {
+        if (yielded_ && (recordsDone % kClockStride != 0 || platform_.steadyMilliseconds() < nextYield_))
+            return true;
+        platform_.letEventsRun();
+        yielded_ = true;
+        nextYield_ = platform_.steadyMilliseconds() + kInterval;
+        return !platform_.processEnded();
+    }
+
+private:
+    static constexpr std::int64_t kInterval = 10;
+    static constexpr std::size_t kClockStride = 64;
+
+    Platform& platform_;
+    bool yielded_ = false;
+    std::int64_t nextYield_ = 0;
+};
+
+// Day sums are single precision: each further record's price is added as an amount and the sum
+// goes back to single precision.
+void countInDay(DayFigures& figures, float price, Currency amount)
+{
+    if (figures.count == 0) {
+        figures = firstRecordOfDay(price);
+        return;
+    }
+    figures.amount = (Currency::fromPrice(figures.amount) + amount).toFloat();
+    ++figures.count;
+    if (amount < Currency()) {
+        figures.expenseAmount = (Currency::fromPrice(figures.expenseAmount) + amount).toFloat();
+        ++figures.expenseCount;
+    }
+}
+
+} // namespace
+
+BuildOutcome buildDateIndex(std::span<const LedgerRecord> records, const Catalogue& products, DateIndex& index,
+                           Platform& platform)
+{
+    index = DateIndex{};
+    std::variant<LedgerCensus, std::string> taken = takeCensus(records);
+    if (std::string* refusal = std::get_if<std::string>(&taken))
+        return {false, std::move(*refusal)};
+    const LedgerCensus& census = std::get<LedgerCensus>(taken);
+
+    std::array<Currency, kProductSlots> amounts{};
+    for (std::size_t slot = 0; slot < kProductSlots; ++slot)
+        amounts[slot] = amountOf(products, static_cast<std::int16_t>(slot));
+    std::vector<RecordItem> items;
+    items.reserve(records.size());
+    std::vector<DayItem> days;
+    days.reserve(census.days.size());
+    for (const CensusDay& day : census.days)
+        days.push_back({std::string(), day.day, DayFigures{}});
+    EventPacer pacer(platform);
+
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const RecordItem item = recordItemOf(records[i]);
+        const auto slot = static_cast<std::size_t>(item.product);
+        const Currency amount = amounts[slot];
+        if (amount < Currency())
+            ++index.ExpenseRecordCount;
+        items.push_back(item);
+
+        const std::int32_t dayRow = census.dayRowOfRecord[i];
+        const CensusDay& day = census.days[static_cast<std::size_t>(dayRow)];
+        countRecord(index.Years.open(day.yearRow, &YearRow::YearValue, day.year), amount);
+        countRecord(index.Months.open(day.monthRow, &MonthRow::MonthValue, day.month), amount);
+        countRecord(index.ProductSums.open(census.productRow[slot], &ProductRow::ProductIndex, item.product), amount);
+        countInDay(days[static_cast<std::size_t>(dayRow)].figures, products[slot].price, amount);
+
+        if (!pacer.afterRecord(i + 1)) {
+            index = DateIndex{};
+            return {false, std::nullopt};
+        }
+    }
+
+    index.RecordLists = {RecordIndexList(), RecordIndexList(nameOrder(products)), RecordIndexList(priceOrder(products))};
+    index.RecordLists[0].assign(items);
+    index.RecordLists[1].assign(items);
+    index.RecordLists[2].assign(std::move(items));
+    for (DayIndexList& list : index.Days.lists)
+        list.assign(days);
+    index.Days.LastIndex = static_cast<std::int32_t>(days.size()) - 1;
+    index.Years.PageMax = pageMaxOfLastIndex(index.Years.LastIndex);
+    index.Months.PageMax = pageMaxOfLastIndex(index.Months.LastIndex);
+    index.Days.PageMax = pageMaxOfLastIndex(index.Days.LastIndex);
+    index.ProductSums.PageMax = pageMaxOfLastIndex(index.ProductSums.LastIndex);
+    return {true, std::nullopt};
+}
+
+} // namespace qinghe

@@ -1,0 +1,89 @@
+#include "index/ProductOrder.h"
+
+#include <unicode/coll.h>
+#include <unicode/unistr.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <numeric>
+
+namespace qinghe {
+
+namespace {
+
+template <typename Key>
+std::array<std::uint16_t, kProductSlots> ranksOf(const std::array<Key, kProductSlots>& keys)
+{
+    std::array<std::uint16_t, kProductSlots> slots{};
+    std::iota(slots.begin(), slots.end(), std::uint16_t{0});
+    std::sort(slots.begin(), slots.end(), [&](std::uint16_t l, std::uint16_t r) { return keys[l] < keys[r]; });
+    std::array<std::uint16_t, kProductSlots> rank{};
+    std::uint16_t next = 0;
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        if (i > 0 && keys[slots[i - 1]] < keys[slots[i]])
+            ++next;
+        rank[slots[i]] = next;
+    }
+    return rank;
+}
+
+// Secondary strength: accents count, case does not.
+std::unique_ptr<icu::Collator> chineseCollator()
+{
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::Collator> collator(icu::Collator::createInstance(icu::Locale::getChinese(), status));
+    if (U_FAILURE(status))
+        return nullptr;
+    collator->setStrength(icu::Collator::SECONDARY);
+    return collator;
+}
+
+// Without collation data the names still get a stable order: that of their code points.
+std::string collationKey(const icu::Collator* collator, const std::string& name)
+{
+    if (collator == nullptr)
+        return name;
+    const icu::UnicodeString text = icu::UnicodeString::fromUTF8(name);
+    std::string key(static_cast<std::size_t>(collator->getSortKey(text, nullptr, 0)), '\0');
+    collator->getSortKey(text, reinterpret_cast<std::uint8_t*>(key.data()), static_cast<std::int32_t>(key.size()));
+    return key;
+}
+
+// The price as its two-decimal text reads, in cents; a negative price that rounds to zero reads 0.
+std::int64_t shownCents(Currency price)
+{
+    const std::int64_t units = price.tenThousandths();
+    const std::int64_t cents = (std::abs(units) + 50) / 100;
+    return units < 0 ? -cents : cents;
+}
+
+} // namespace
+
+ProductOrder nameOrder(const Catalogue& products)
+{
+    const std::unique_ptr<icu::Collator> collator = chineseCollator();
+    ProductOrder order;
+    std::array<std::string, kProductSlots> keys;
+    for (std::size_t slot = 0; slot < kProductSlots; ++slot) {
+        order.prefix[slot] = products[slot].name;
+        keys[slot] = collationKey(collator.get(), products[slot].name);
+    }
+    order.rank = ranksOf(keys);
+    return order;
+}
+
+ProductOrder priceOrder(const Catalogue& products)
+{
+    ProductOrder order;
+    std::array<std::int64_t, kProductSlots> keys{};
+    for (std::size_t slot = 0; slot < kProductSlots; ++slot) {
+        const Currency price = Currency::fromPrice(products[slot].price);
+        order.prefix[slot] = formatAmount(price, 10);
+        keys[slot] = shownCents(price);
+    }
+    order.rank = ranksOf(keys);
+    return order;
+}
+
+} // namespace qinghe

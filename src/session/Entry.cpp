@@ -1,0 +1,35 @@
+#include "session/Entry.h"
+
+#include "catalogue/PickerItems.h"
+#include "ledger/EntryFields.h"
+#include "ledger/TransactionEntry.h"
+#include "session/Messages.h"
+#include "storage/PageRows.h"
+
+namespace qinghe {
+
+bool enterTransaction(Session& session, const EntryInput& input)
+{
+    if (!session.view.ViewReady || input.chooserItem.empty())
+        return false;
+    const std::optional<std::int16_t> product = productOfChooserItem(input.chooserItem);
+    if (!product)
+        return false;
+    const auto moment = readEntryMoment(input.dateText, input.timeText);
+    if (const std::string* refusal = std::get_if<std::string>(&moment)) {
+        showStop(session.platform, *refusal);
+        return false;
+    }
+    const EntryMoment& when = std::get<EntryMoment>(moment);
+    const EntryOutcome outcome =
+        recordTransaction(session.store, session.ledger, session.Products, session.index, {when.day, when.minute, *product});
+    if (outcome.message)
+        showStop(session.platform, *outcome.message);
+    if (!outcome.recorded)
+        return false;
+    session.view.Ledger.Page = lastPageOf(session.ledger.LiveCount());
+    session.view.ShownReport.reset();
+    return true;
+}
+
+} // namespace qinghe

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "session/Session.h"
+
+#include <string_view>
+
+namespace qinghe {
+
+// What the operator filled in on the entry panel.
+struct EntryInput {
+    std::string_view chooserItem; // the product chooser's chosen item, empty when none
+    std::string_view dateText;
+    std::string_view timeText;
+};
+
+// "确  定": records one unit of the chosen product at the typed date and time, or tells the
+// operator why not. After a recorded entry the ledger list is on its last page and the current
+// report is to be built afresh. True when a record was added.
+bool enterTransaction(Session& session, const EntryInput& input);
+
+} // namespace qinghe

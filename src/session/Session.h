@@ -1,0 +1,29 @@
+#pragma once
+
+#include "access/AccessState.h"
+#include "access/PasswordDialogState.h"
+#include "catalogue/Product.h"
+#include "index/DateIndex.h"
+#include "ledger/Ledger.h"
+#include "platform/Platform.h"
+#include "session/ViewState.h"
+#include "storage/DataStore.h"
+
+namespace qinghe {
+
+// One run of the program: the outside world, the open data files and everything the main window
+// holds for the whole run.
+struct Session {
+    Session(Platform& platform, DataFolders folders) : platform(platform), store(platform, std::move(folders)) {}
+
+    Platform& platform;
+    DataStore store;
+    AccessState access;
+    PasswordDialogState dialog;
+    Catalogue Products{};
+    Ledger ledger;
+    DateIndex index;
+    ViewState view;
+};
+
+} // namespace qinghe

@@ -1,0 +1,71 @@
+#include "session/Startup.h"
+
+#include "access/SettingsLoad.h"
+#include "catalogue/CatalogueLoad.h"
+#include "index/IndexBuild.h"
+#include "ledger/LedgerLoad.h"
+#include "session/Messages.h"
+#include "storage/InstalledFiles.h"
+
+#include <optional>
+#include <string>
+
+namespace qinghe {
+
+static_assert(kInstalledReportKind == static_cast<std::int16_t>(kFirstReportKind),
+              "an installed view state shows the kind the selector starts with");
+
+namespace {
+
+// Shows the message and ends the run; true when there was one.
+bool endWith(Platform& platform, const std::optional<std::string>& message)
+{
+    if (!message)
+        return false;
+    showStop(platform, *message);
+    platform.endProcess();
+    return true;
+}
+
+// True when the index is built and the window may be used.
+bool buildIndex(Session& session, StartupScreen& screen)
+{
+    Platform& platform = session.platform;
+    const BuildOutcome outcome = buildDateIndex(session.ledger.Records, session.Products, session.index, platform);
+    if (platform.processEnded() || endWith(platform, outcome.refusal))
+        return false;
+    screen.showPageRanges();
+    if (session.view.ExitPending) {
+        platform.endProcess();
+        return false;
+    }
+    session.view.ViewReady = true;
+    return true;
+}
+
+} // namespace
+
+void startUp(Session& session, StartupScreen& screen)
+{
+    DataStore& store = session.store;
+    Platform& platform = session.platform;
+    if (endWith(platform, store.claimSingleInstance()) || endWith(platform, store.claimExistingMirrors())
+        || endWith(platform, store.restoreMissingPrimaries()) || endWith(platform, store.openPrimaries())
+        || endWith(platform, loadSettings(store, session.access)))
+        return;
+    session.dialog.AdminCopy = session.access.AdminPassword;
+    session.dialog.AccessCopy = session.access.AccessPassword;
+    screen.showSettings();
+    loadCatalogue(platform, store.folders(), session.Products);
+    screen.showCatalogue();
+    if (endWith(platform, loadLedger(store, session.Products, session.ledger)))
+        return;
+    screen.showPageRanges();
+    if (!buildIndex(session, screen))
+        return;
+    screen.showReady();
+    reconcileLiveCount(store, session.ledger);
+    store.openMirrors();
+}
+
+} // namespace qinghe

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "reports/ReportKinds.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace qinghe {
+
+// How one table is looked at: its order column, its direction and the page shown.
+struct TableView {
+    std::int16_t SortKey = 0;
+    std::int16_t SortDesc = 0; // 1 descending
+    std::int32_t Page = 0;
+};
+
+// What the windows show of the ledger and the reports, and whether they may change it now.
+struct ViewState {
+    TableView Ledger;
+    std::array<TableView, kReportFamilies> Reports{};
+    // The report kind last built; none forces the next selection to build.
+    std::optional<ReportKind> ShownReport;
+    // Clear while the index is built at start-up; nothing that pages, orders or changes the
+    // ledger runs meanwhile.
+    bool ViewReady = false;
+    // An exit was asked while ViewReady was clear; the end of the index build ends the run.
+    bool ExitPending = false;
+
+    TableView& report(ReportFamily family) { return Reports[static_cast<std::size_t>(family)]; }
+    const TableView& report(ReportFamily family) const { return Reports[static_cast<std::size_t>(family)]; }
+};
+
+} // namespace qinghe

@@ -1,0 +1,75 @@
+#include "ui/EntryPanel.h"
+
+#include "catalogue/PickerItems.h"
+#include "ledger/EntryFields.h"
+#include "session/Entry.h"
+#include "ui/ControlNames.h"
+#include "ui/EventHooks.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace qinghe {
+
+EntryPanel::EntryPanel(Session& session, EntryWidgets& widgets, PanelLinks& links)
+    : session_(session), widgets_(widgets), links_(links)
+{
+    QObject::connect(widgets_.Command4, &QPushButton::clicked, [this] { open(); });
+    QObject::connect(widgets_.Command5, &QPushButton::clicked, [this] { confirm(); });
+    QObject::connect(widgets_.Command6, &QPushButton::clicked, [this] { close(); });
+    QObject::connect(widgets_.Command4, &QPushButton::released, [this] { links_.restFocus(); });
+    onEnterKey(widgets_.Combo2, [this] { confirm(); });
+}
+
+void EntryPanel::fillProducts()
+{
+    for (int slot = 1; slot <= kCatalogueSlots; ++slot) {
+        const Product& product = session_.Products[static_cast<std::size_t>(slot)];
+        if (!product.name.empty())
+            widgets_.Combo2->addItem(qtText(productChooserItem(product, slot)));
+    }
+    widgets_.Combo2->setCurrentIndex(-1);
+}
+
+void EntryPanel::openFromKeyboard()
+{
+    open();
+    if (!widgets_.Picture2->isHidden())
+        widgets_.Combo2->setFocus();
+}
+
+void EntryPanel::open()
+{
+    if (!mayRecord(session_.access))
+        return;
+    links_.setEntryOpen(true);
+    widgets_.Command4->setEnabled(false);
+    widgets_.Picture2->show();
+    widgets_.Picture2->raise();
+    const LocalDateTime now = session_.platform.now();
+    widgets_.Text1->setText(qtText(entryDateText(now)));
+    widgets_.Text2->setText(qtText(entryTimeText(now)));
+}
+
+void EntryPanel::confirm()
+{
+    const std::string chosen = widgets_.Combo2->currentIndex() < 0 ? std::string() : widgets_.Combo2->currentText().toStdString();
+    const std::string date = widgets_.Text1->text().toStdString();
+    const std::string time = widgets_.Text2->text().toStdString();
+    if (!enterTransaction(session_, {chosen, date, time}))
+        return;
+    links_.ledgerChanged();
+    close();
+}
+
+void EntryPanel::close()
+{
+    links_.setEntryOpen(false);
+    widgets_.Command4->setEnabled(true);
+    widgets_.Picture2->hide();
+    links_.restFocus();
+}
+
+} // namespace qinghe

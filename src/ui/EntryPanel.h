@@ -1,0 +1,29 @@
+#pragma once
+
+#include "session/Session.h"
+#include "ui/Form1.h"
+#include "ui/PanelLinks.h"
+
+namespace qinghe {
+
+// The entry panel: opening it, recording a transaction, cancelling.
+class EntryPanel {
+public:
+    EntryPanel(Session& session, EntryWidgets& widgets, PanelLinks& links);
+
+    // The product chooser: every named product of the catalogue loaded at start-up.
+    void fillProducts();
+    // Enter in the key box: the panel opens with the product chooser in focus.
+    void openFromKeyboard();
+
+private:
+    void open();
+    void confirm();
+    void close();
+
+    Session& session_;
+    EntryWidgets& widgets_;
+    PanelLinks& links_;
+};
+
+} // namespace qinghe

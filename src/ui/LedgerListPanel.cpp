@@ -1,0 +1,71 @@
+#include "ui/LedgerListPanel.h"
+
+#include "ledger/LedgerPage.h"
+#include "ledger/SortOrder.h"
+#include "ui/ClickableLabel.h"
+#include "ui/ControlNames.h"
+
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+namespace qinghe {
+
+LedgerListPanel::LedgerListPanel(Session& session, LedgerListWidgets& widgets, PanelLinks& links)
+    : session_(session), widgets_(widgets), links_(links)
+{
+    for (int k = 0; k < 3; ++k)
+        QObject::connect(widgets_.Label1[static_cast<std::size_t>(k)], &ClickableLabel::clicked, [this, k] { headerClicked(k); });
+    for (ClickableLabel* arrow : widgets_.Image1)
+        QObject::connect(arrow, &ClickableLabel::clicked, [this] { headerClicked(session_.view.Ledger.SortKey); });
+    QObject::connect(widgets_.VScroll1, &QScrollBar::valueChanged, [this](int page) { paged(page); });
+}
+
+void LedgerListPanel::ShowLedgerPage()
+{
+    const TableView& view = session_.view.Ledger;
+    const RecordIndexList& list = session_.index.RecordLists[static_cast<std::size_t>(view.SortKey)];
+    const auto rows = ledgerPage(list, session_.Products, view.SortDesc == 1, view.Page);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const LedgerRow& row = rows[i];
+        widgets_.Labrq[i]->setText(qtText(row.dateTime));
+        widgets_.Labspm[i]->setText(qtText(row.name));
+        widgets_.Labspm[i]->setToolTip(qtText(row.nameToolTip));
+        widgets_.Labjg[i]->setText(qtText(row.price));
+        widgets_.Labjg[i]->setToolTip(qtText(row.priceToolTip));
+        if (!row.productTag.empty())
+            widgets_.Labspm[i]->setProperty("Tag", qtText(row.productTag));
+    }
+}
+
+void LedgerListPanel::showPageRange()
+{
+    // The page is drawn by whoever changed it, not again by the bar's own handler.
+    const QSignalBlocker quiet(widgets_.VScroll1);
+    widgets_.VScroll1->setMaximum(lastPageOf(session_.ledger.LiveCount()));
+    widgets_.VScroll1->setValue(session_.view.Ledger.Page);
+}
+
+void LedgerListPanel::headerClicked(int column)
+{
+    if (!session_.view.ViewReady)
+        return;
+    TableView& view = session_.view.Ledger;
+    if (clickHeader(view.SortKey, view.SortDesc, static_cast<std::int16_t>(column))) {
+        const ClickableLabel* header = widgets_.Label1[static_cast<std::size_t>(column)];
+        for (ClickableLabel* arrow : widgets_.Image1)
+            arrow->move(sortArrowLeft(header->x(), header->width()), arrow->y());
+    }
+    widgets_.Image1[0]->setVisible(view.SortDesc == 0);
+    widgets_.Image1[1]->setVisible(view.SortDesc == 1);
+    ShowLedgerPage();
+}
+
+void LedgerListPanel::paged(int page)
+{
+    session_.view.Ledger.Page = page;
+    if (session_.view.ViewReady)
+        ShowLedgerPage();
+    links_.restFocus();
+}
+
+} // namespace qinghe

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "session/Session.h"
+#include "ui/Form1.h"
+#include "ui/PanelLinks.h"
+
+namespace qinghe {
+
+// The ledger list: its page, header and arrow clicks, and paging.
+class LedgerListPanel {
+public:
+    LedgerListPanel(Session& session, LedgerListWidgets& widgets, PanelLinks& links);
+
+    // Fills the 30 rows for the current order and page.
+    void ShowLedgerPage();
+    // The page bar's range and value from the ledger's size and the current page.
+    void showPageRange();
+
+private:
+    void headerClicked(int column);
+    void paged(int page);
+
+    Session& session_;
+    LedgerListWidgets& widgets_;
+    PanelLinks& links_;
+};
+
+} // namespace qinghe

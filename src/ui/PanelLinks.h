@@ -1,0 +1,26 @@
+#pragma once
+
+namespace qinghe {
+
+// What one panel asks of the others; the main window carries it out, so that no panel touches
+// another panel's controls.
+class PanelLinks {
+public:
+    virtual ~PanelLinks() = default;
+    // The ledger changed: the list page, the current report and the totals are drawn afresh.
+    virtual void ledgerChanged() = 0;
+    // The keyboard goes back to the off-screen key box.
+    virtual void restFocus() = 0;
+    // While the entry panel is open, the list panel and "个人设置" take no input.
+    virtual void setEntryOpen(bool open) = 0;
+    // The password dialog admitted the operator: the main window opens, enabled.
+    virtual void openMainWindow() = 0;
+    // An administrator check holds the main window still until it is answered.
+    virtual void setMainWindowEnabled(bool enabled) = 0;
+    // The administrator password was verified or set.
+    virtual void administratorVerified() = 0;
+    // "管理员验证": the password dialog asks for the administrator password.
+    virtual void askForAdministrator() = 0;
+};
+
+} // namespace qinghe

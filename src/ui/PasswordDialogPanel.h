@@ -1,0 +1,34 @@
+#pragma once
+
+#include "session/Session.h"
+#include "ui/Form2.h"
+#include "ui/PanelLinks.h"
+
+namespace qinghe {
+
+// The password dialog: first run, verification at start, and administrator checks later on.
+class PasswordDialogPanel {
+public:
+    PasswordDialogPanel(Session& session, Form2& dialog, PanelLinks& links);
+
+    // Start-up: the dialog asks for a new administrator password on a first run, otherwise for a
+    // password to enter.
+    void showAtStart();
+    // Opens the dialog for an administrator check while the program runs.
+    void ShowAdminCheck();
+
+private:
+    void identityToggled();
+    void confirmClicked();
+    void setPasswordClicked();
+    void cancelClicked();
+    void confirmDeleteClicked();
+    void refuseTypedPassword();
+    void admit();
+
+    Session& session_;
+    Form2& dialog_;
+    PanelLinks& links_;
+};
+
+} // namespace qinghe

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "session/Session.h"
+#include "ui/Form1.h"
+
+namespace qinghe {
+
+// The totals line along the bottom of the main window.
+class TotalsPanel {
+public:
+    TotalsPanel(Session& session, TotalsWidgets& widgets) : session_(session), widgets_(widgets) {}
+
+    void ShowTotals();
+
+private:
+    Session& session_;
+    TotalsWidgets& widgets_;
+};
+
+} // namespace qinghe

@@ -1,0 +1,141 @@
+#include "FileFixtures.h"
+#include "ScriptedFixtures.h"
+
+#include "session/Exit.h"
+#include "session/Permissions.h"
+#include "session/ReportSelection.h"
+#include "session/Startup.h"
+#include "storage/InstalledFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace qinghe {
+namespace {
+
+using fixtures::TempFolder;
+
+// Notes what start-up asked the windows to show, in order.
+class RecordingScreen final : public StartupScreen {
+public:
+    std::vector<std::string> shown;
+    void showSettings() override { shown.push_back("settings"); }
+    void showCatalogue() override { shown.push_back("catalogue"); }
+    void showPageRanges() override { shown.push_back("ranges"); }
+    void showReady() override { shown.push_back("ready"); }
+};
+
+class SessionOperations : public ::testing::Test {
+protected:
+    SessionOperations() : session(scripted.platform, {program.path(), mirror.path()}) {}
+
+    void install() { ASSERT_TRUE(installDataFiles(platform, program.path())); }
+    void addLedgerRecord()
+    {
+        const LedgerRecordBytes bytes = encodeLedgerRecord({1, 60, static_cast<double>(dayFromCivil(2025, 1, 2))});
+        fixtures::writeWholeFile(program.path() + "/" + std::string(kLedgerFileName), bytes);
+        const auto count = encodeLiveCount(1);
+        std::vector<std::byte> settings = installedSettingsFile();
+        std::copy(count.begin(), count.end(), settings.begin());
+        fixtures::writeWholeFile(program.path() + "/" + std::string(kSettingsFileName), settings);
+    }
+
+    TempFolder program;
+    TempFolder mirror;
+    fixtures::Scripted scripted;
+    ScriptWorld& world = scripted.world;
+    ScriptedPlatform& platform = scripted.platform;
+    Session session;
+    RecordingScreen screen;
+};
+
+TEST_F(SessionOperations, StartUpShowsEachStageInOrderAndOpensTheView)
+{
+    install();
+    startUp(session, screen);
+    EXPECT_FALSE(platform.processEnded());
+    EXPECT_EQ(screen.shown, (std::vector<std::string>{"settings", "catalogue", "ranges", "ranges", "ready"}));
+    EXPECT_TRUE(session.view.ViewReady);
+    EXPECT_EQ(session.dialog.AdminCopy, kPasswordNotSet);
+    EXPECT_EQ(session.dialog.AccessCopy, kPasswordNotSet);
+    EXPECT_TRUE(world.unmatchedMessages.empty());
+}
+
+TEST_F(SessionOperations, RefusedStartShowsItsMessageAndNothingElse)
+{
+    startUp(session, screen);
+    EXPECT_TRUE(platform.processEnded());
+    EXPECT_TRUE(screen.shown.empty());
+    ASSERT_EQ(world.unmatchedMessages.size(), 1U);
+    EXPECT_EQ(world.unmatchedMessages.front(), "数据损坏");
+}
+
+TEST_F(SessionOperations, ExitAskedDuringTheIndexBuildWaitsAndThenEndsTheRun)
+{
+    install();
+    addLedgerRecord();
+    bool exitedAtOnce = true;
+    world.runQueuedEvents = [&] { exitedAtOnce = requestExit(session); };
+    startUp(session, screen);
+    EXPECT_FALSE(exitedAtOnce);
+    EXPECT_TRUE(session.view.ExitPending);
+    EXPECT_TRUE(platform.processEnded());
+    EXPECT_FALSE(session.view.ViewReady);
+    EXPECT_EQ(screen.shown, (std::vector<std::string>{"settings", "catalogue", "ranges", "ranges"}));
+    ASSERT_EQ(world.unmatchedMessages.size(), 1U);
+    EXPECT_EQ(world.unmatchedMessages.front(), "请稍后再试");
+}
+
+TEST_F(SessionOperations, ExitWhenReadyEndsAtOnce)
+{
+    install();
+    startUp(session, screen);
+    EXPECT_TRUE(requestExit(session));
+    EXPECT_TRUE(platform.processEnded());
+    EXPECT_FALSE(session.view.ExitPending);
+}
+
+TEST_F(SessionOperations, PermissionIsKeptOnlyWhenItsFlagWasWritten)
+{
+    install();
+    startUp(session, screen);
+    const std::string settingsPath = program.path() + "/" + std::string(kSettingsFileName);
+
+    EXPECT_TRUE(changePermission(session, Permission::OthersMayDelete, true));
+    EXPECT_TRUE(session.access.AllowOthersToDelete);
+    EXPECT_TRUE(mayDelete(session.access));
+    EXPECT_FALSE(mayRecord(session.access));
+
+    world.failWritesAfter(settingsPath, 0);
+    EXPECT_FALSE(changePermission(session, Permission::OthersMayRecord, true));
+    EXPECT_FALSE(session.access.AllowOthersToRecord);
+    EXPECT_EQ(world.unmatchedMessages.size(), 1U);
+    const std::vector<std::byte> settings = fixtures::readWholeFile(settingsPath);
+    EXPECT_EQ(fixtures::hex(std::span(settings).subspan(8, 8)), "00 00 00 00 01 00 00 00");
+}
+
+TEST_F(SessionOperations, AdministratorMayRecordAndDeleteWithoutPermissions)
+{
+    AccessState access;
+    access.AdministratorVerified = true;
+    EXPECT_TRUE(mayRecord(access));
+    EXPECT_TRUE(mayDelete(access));
+}
+
+TEST_F(SessionOperations, ReportIsBuiltOnlyForANewKindOnceTheIndexIsReady)
+{
+    install();
+    EXPECT_EQ(selectReport(session, 1), std::nullopt) << "the index is not built yet";
+    startUp(session, screen);
+    EXPECT_EQ(selectReport(session, 1), ReportKind::Month);
+    EXPECT_EQ(selectReport(session, 1), std::nullopt) << "already shown";
+    EXPECT_EQ(selectReport(session, 7), std::nullopt);
+    EXPECT_EQ(selectReport(session, -1), std::nullopt);
+    session.view.ShownReport.reset();
+    EXPECT_EQ(selectReport(session, 1), ReportKind::Month) << "a reset forces the rebuild";
+}
+
+} // namespace
+} // namespace qinghe
