@@ -15,7 +15,7 @@ namespace {
 Ledger generatedLedger(const Catalogue& products, int records)
 {
     Ledger ledger;
-    if (loadLedger(generatedLedgerFile(records), products, ledger))
+    if (loadLedger(generatedLedgerFile(records), records, products, ledger))
         throw std::runtime_error("generated ledger did not load");
     return ledger;
 }

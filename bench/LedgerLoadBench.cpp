@@ -13,7 +13,7 @@ void BM_LoadLedger(benchmark::State& run)
     const Catalogue products = generatedCatalogue();
     Ledger ledger;
     for (auto _ : run) {
-        benchmark::DoNotOptimize(loadLedger(file, products, ledger));
+        benchmark::DoNotOptimize(loadLedger(file, static_cast<std::int32_t>(run.range(0)), products, ledger));
         benchmark::DoNotOptimize(ledger.Records.data());
     }
     run.SetItemsProcessed(run.iterations() * run.range(0));

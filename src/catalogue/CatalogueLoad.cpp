@@ -1,5 +1,7 @@
 #include "catalogue/CatalogueLoad.h"
 
+#include "storage/StartupTexts.h"
+
 #include <vector>
 
 namespace qinghe {
@@ -17,14 +19,19 @@ void loadCatalogue(std::span<const std::byte> catalogueFile, Catalogue& products
     }
 }
 
-void loadCatalogue(Platform& platform, const DataFolders& folders, Catalogue& products)
+CatalogueOpening loadCatalogue(Platform& platform, const DataFolders& folders, Catalogue& products)
 {
+    const std::string path = folders.programFile(kCatalogueFileName);
+    const bool missing = platform.accessOf(path) == FileAccess::Missing;
+    const std::unique_ptr<DataFile> file = platform.openFile(path, OpenMode::CreateIfMissing);
+    if (!file)
+        return {false, texts::cannotOpenMessage(kCatalogueFileName, platform.accessOf(path))};
     // Reading past the end yields zeros, which decode as empty slots.
     std::vector<std::byte> bytes(kCatalogueRecordSize * kCatalogueSlots);
-    const std::unique_ptr<DataFile> file = platform.openFile(folders.programFile(kCatalogueFileName), OpenMode::CreateIfMissing);
-    if (!file || !file->readAt(0, bytes))
-        bytes.assign(bytes.size(), std::byte{0});
+    if (!file->readAt(0, bytes))
+        return {false, texts::cannotOpenMessage(kCatalogueFileName, FileAccess::Unreadable)};
     loadCatalogue(bytes, products);
+    return {missing, std::nullopt};
 }
 
 } // namespace qinghe

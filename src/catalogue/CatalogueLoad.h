@@ -4,6 +4,7 @@
 #include "storage/DataFolders.h"
 #include "catalogue/Product.h"
 
+#include <optional>
 #include <span>
 #include <string>
 
@@ -12,7 +13,14 @@ namespace qinghe {
 // Fills slots 1..511 from the catalogue file bytes. A damaged record loads as an empty slot
 // and stays on disk as it is.
 void loadCatalogue(std::span<const std::byte> catalogueFile, Catalogue& products);
+struct CatalogueOpening {
+    // The file was missing and has been created empty.
+    bool createdEmpty = false;
+    // Set when the file cannot be opened for reading and writing: the message refusing the start.
+    std::optional<std::string> refusal;
+};
+
 // Opens the catalogue file (created empty when missing), loads it and closes it again.
-void loadCatalogue(Platform& platform, const DataFolders& folders, Catalogue& products);
+CatalogueOpening loadCatalogue(Platform& platform, const DataFolders& folders, Catalogue& products);
 
 } // namespace qinghe

@@ -27,6 +27,14 @@ enum class OpenMode {
     CreateIfMissing,  // create it empty, readable by the owner alone
 };
 
+// What the program may do with a file, for telling the operator why a data file cannot be used.
+enum class FileAccess {
+    Missing,
+    ReadWrite,
+    ReadOnly,    // it can be read but not written
+    Unreadable,  // it cannot be read: no permission, or not a plain file
+};
+
 enum class MessageIcon { Stop, Question, Exclamation, Information, None };
 enum class MessageButtons { Ok, YesNo };
 enum class MessageAnswer { Ok, Yes, No };
@@ -42,6 +50,7 @@ public:
     virtual ~FileSystem() = default;
 
     virtual bool fileExists(const std::string& path) = 0;
+    virtual FileAccess accessOf(const std::string& path) = 0;
     virtual std::unique_ptr<DataFile> openFile(const std::string& path, OpenMode mode) = 0;
     // Opens the file for reading and writing and takes an exclusive lock that lasts as long as
     // the returned handle. nullptr when the file cannot be opened or another holder has the lock.

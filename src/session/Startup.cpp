@@ -5,6 +5,8 @@
 #include "index/IndexBuild.h"
 #include "ledger/LedgerLoad.h"
 #include "session/Messages.h"
+#include "session/PrimaryLoad.h"
+#include "storage/StartupTexts.h"
 #include "storage/InstalledFiles.h"
 
 #include <optional>
@@ -50,16 +52,27 @@ void startUp(Session& session, StartupScreen& screen)
     DataStore& store = session.store;
     Platform& platform = session.platform;
     if (endWith(platform, store.claimSingleInstance()) || endWith(platform, store.claimExistingMirrors())
-        || endWith(platform, store.restoreMissingPrimaries()) || endWith(platform, store.openPrimaries())
-        || endWith(platform, loadSettings(store, session.access)))
+        || endWith(platform, store.restoreMissingPrimaries()) || endWith(platform, store.openPrimaries()))
+        return;
+    std::int32_t storedLiveCount = 0;
+    if (!loadPrimary(session, MirroredFile::Settings, [&](std::span<const std::byte> bytes) {
+            return loadSettings(bytes, session.access, storedLiveCount);
+        }))
         return;
     session.dialog.AdminCopy = session.access.AdminPassword;
     session.dialog.AccessCopy = session.access.AccessPassword;
     screen.showSettings();
-    loadCatalogue(platform, store.folders(), session.Products);
-    screen.showCatalogue();
-    if (endWith(platform, loadLedger(store, session.Products, session.ledger)))
+    const CatalogueOpening catalogue = loadCatalogue(platform, store.folders(), session.Products);
+    if (endWith(platform, catalogue.refusal))
         return;
+    screen.showCatalogue();
+    if (!loadPrimary(session, MirroredFile::Ledger, [&](std::span<const std::byte> bytes) {
+            return loadLedger(bytes, storedLiveCount, session.Products, session.ledger);
+        }))
+        return;
+    // Records without their catalogue count for nothing until the products are entered again.
+    if (catalogue.createdEmpty && session.ledger.LiveCount() > 0)
+        showStop(platform, texts::kCatalogueRecreated);
     screen.showPageRanges();
     if (!buildIndex(session, screen))
         return;

@@ -31,12 +31,11 @@ std::optional<std::string> DataStore::claimExistingMirrors()
 
 std::optional<std::string> DataStore::restoreMissingPrimaries()
 {
-    for (auto [primary, mirror] : {std::pair{kLedgerFileName, kLedgerMirrorName}, std::pair{kSettingsFileName, kSettingsMirrorName}}) {
-        const std::string primaryPath = folders_.programFile(primary);
-        if (platform_.fileExists(primaryPath))
+    for (const MirroredFile file : {MirroredFile::Ledger, MirroredFile::Settings}) {
+        // A primary that is there but cannot be opened is reported as such when it is opened.
+        if (platform_.accessOf(primaryPath(file)) != FileAccess::Missing)
             continue;
-        const std::string mirrorPath = folders_.mirrorFile(mirror);
-        if (!platform_.fileExists(mirrorPath) || !platform_.copyFile(mirrorPath, primaryPath))
+        if (!platform_.fileExists(mirrorPath(file)) || !platform_.copyFile(mirrorPath(file), primaryPath(file)))
             return std::string(texts::kDataDamaged);
     }
     return std::nullopt;
@@ -44,11 +43,71 @@ std::optional<std::string> DataStore::restoreMissingPrimaries()
 
 std::optional<std::string> DataStore::openPrimaries()
 {
-    settings_ = platform_.openFile(folders_.programFile(kSettingsFileName), OpenMode::ExistingOnly);
-    ledger_ = platform_.openFile(folders_.programFile(kLedgerFileName), OpenMode::ExistingOnly);
-    if (!settings_ || !ledger_)
-        return std::string(texts::kDataUnreadable);
+    for (const MirroredFile file : {MirroredFile::Settings, MirroredFile::Ledger}) {
+        const std::string path = primaryPath(file);
+        primaryHandle(file) = platform_.openFile(path, OpenMode::ExistingOnly);
+        if (!primaryHandle(file))
+            return texts::cannotOpenMessage(primaryName(file), platform_.accessOf(path));
+    }
     return std::nullopt;
+}
+
+std::string_view DataStore::primaryName(MirroredFile file) const
+{
+    return file == MirroredFile::Ledger ? kLedgerFileName : kSettingsFileName;
+}
+
+std::string DataStore::primaryPath(MirroredFile file) const
+{
+    return folders_.programFile(primaryName(file));
+}
+
+std::string DataStore::mirrorPath(MirroredFile file) const
+{
+    return folders_.mirrorFile(file == MirroredFile::Ledger ? kLedgerMirrorName : kSettingsMirrorName);
+}
+
+std::unique_ptr<DataFile>& DataStore::primaryHandle(MirroredFile file)
+{
+    return file == MirroredFile::Ledger ? ledger_ : settings_;
+}
+
+std::unique_ptr<DataFile>& DataStore::mirrorHandle(MirroredFile file)
+{
+    return file == MirroredFile::Ledger ? ledgerMirror_ : settingsMirror_;
+}
+
+namespace {
+
+std::optional<std::vector<std::byte>> wholeContent(DataFile* file)
+{
+    if (file == nullptr)
+        return std::nullopt;
+    std::vector<std::byte> bytes(static_cast<std::size_t>(file->size()));
+    if (!file->readAt(0, bytes))
+        return std::nullopt;
+    return bytes;
+}
+
+} // namespace
+
+std::optional<std::vector<std::byte>> DataStore::readPrimary(MirroredFile file)
+{
+    return wholeContent(primaryHandle(file).get());
+}
+
+std::optional<std::vector<std::byte>> DataStore::readMirror(MirroredFile file)
+{
+    return wholeContent(mirrorHandle(file).get());
+}
+
+bool DataStore::restoreFromMirror(MirroredFile file, const std::string& damagedCopyPath)
+{
+    const std::string path = primaryPath(file);
+    if (!platform_.copyFile(path, damagedCopyPath) || !platform_.copyFile(mirrorPath(file), path))
+        return false;
+    primaryHandle(file) = platform_.openFile(path, OpenMode::ExistingOnly);
+    return primaryHandle(file) != nullptr;
 }
 
 void DataStore::openMirrors()

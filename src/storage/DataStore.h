@@ -7,6 +7,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace qinghe {
 
@@ -15,6 +17,9 @@ enum class WriteResult {
     PrimaryFailed,  // nothing was changed
     MirrorFailed,   // the primary holds the change, the mirror does not
 };
+
+// The two data files that have a mirror.
+enum class MirroredFile { Ledger, Settings };
 
 // The data files that stay open for the whole run, and every write that keeps a primary and its
 // mirror in step: the primary first, the mirror right after.
@@ -29,6 +34,16 @@ public:
     std::optional<std::string> claimExistingMirrors();
     std::optional<std::string> restoreMissingPrimaries();
     std::optional<std::string> openPrimaries();
+    // The whole content of a primary, or of its mirror when it exists; nullopt when unreadable.
+    std::optional<std::vector<std::byte>> readPrimary(MirroredFile file);
+    std::optional<std::vector<std::byte>> readMirror(MirroredFile file);
+    // Keeps the damaged primary beside it as `damagedCopyPath`, then replaces it by a copy of its
+    // mirror and opens the copy. False when a step failed; the primary is then as it was or
+    // already the whole copy, never half of one.
+    bool restoreFromMirror(MirroredFile file, const std::string& damagedCopyPath);
+    std::string primaryPath(MirroredFile file) const;
+    std::string_view primaryName(MirroredFile file) const;
+    std::string mirrorPath(MirroredFile file) const;
     // Creates the mirrors that are missing from their primaries and opens them; a failure leaves
     // that mirror missing and the run goes on.
     void openMirrors();
@@ -44,6 +59,8 @@ public:
     bool writePermissionFlag(std::size_t offset, bool ticked);
 
 private:
+    std::unique_ptr<DataFile>& primaryHandle(MirroredFile file);
+    std::unique_ptr<DataFile>& mirrorHandle(MirroredFile file);
     WriteResult writeBoth(DataFile& primary, DataFile* mirror, std::uint64_t offset, std::span<const std::byte> bytes);
 
     Platform& platform_;

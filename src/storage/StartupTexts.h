@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/Platform.h"
+
+#include <string>
 #include <string_view>
 
 namespace qinghe::texts {
@@ -10,6 +13,16 @@ inline constexpr std::string_view kNoRunPermission = "未获得运行权限！";
 inline constexpr std::string_view kDataDamaged = "数据损坏";
 inline constexpr std::string_view kTryLater = "请稍后再试";
 inline constexpr std::string_view kTooManyRecords = "数据损坏：账本记录超过100000条，本程序无法载入";
-inline constexpr std::string_view kDataUnreadable = "数据损坏：无法读取数据文件";
+inline constexpr std::string_view kCatalogueRecreated =
+    "商品数据文件 sp.dat 不存在，已新建一个空的商品目录。账本中已有的记录暂时没有商品名称，金额按 0 计算："
+    "请在“个人设置”的“商品数据”中重新输入商品和价格，或退出程序后从备份恢复 sp.dat。";
+
+// "数据损坏：", what was found, and what the operator can do about it.
+std::string damagedMessage(std::string_view found);
+// Why a data file cannot be opened for reading and writing, naming it.
+std::string cannotOpenMessage(std::string_view fileName, FileAccess access);
+// The question that offers the backup copy in place of a damaged file.
+std::string restoreQuestion(std::string_view found, std::string_view fileName, std::string_view damagedCopyName);
+std::string restoreFailedMessage(std::string_view fileName);
 
 } // namespace qinghe::texts

@@ -141,6 +141,9 @@ void ScenarioRunner::execute(const Words& words)
         {"lock", &ScenarioRunner::lock},
         {"remove", &ScenarioRunner::remove},
         {"write-file", &ScenarioRunner::writeFile},
+        {"make-folder", &ScenarioRunner::makeFolder},
+        {"truncate", &ScenarioRunner::truncate},
+        {"read-only", &ScenarioRunner::makeReadOnly},
         {"ledger", &ScenarioRunner::writeLedgerRecord},
         {"expect", &ScenarioRunner::expect},
         {"dump", &ScenarioRunner::dump},
@@ -210,6 +213,33 @@ void ScenarioRunner::remove(const Words& words)
 {
     needWords(words, 2);
     std::filesystem::remove(path(words[1]));
+}
+
+void ScenarioRunner::makeFolder(const Words& words)
+{
+    needWords(words, 2);
+    std::error_code failed;
+    std::filesystem::create_directories(path(words[1]), failed);
+    if (failed)
+        unreadable("cannot make the folder " + words[1]);
+}
+
+void ScenarioRunner::truncate(const Words& words)
+{
+    needWords(words, 3);
+    std::error_code failed;
+    std::filesystem::resize_file(path(words[1]), static_cast<std::uintmax_t>(number(words[2])), failed);
+    if (failed)
+        unreadable("cannot cut " + words[1]);
+}
+
+void ScenarioRunner::makeReadOnly(const Words& words)
+{
+    needWords(words, 2);
+    if (words.size() > 2 && words[2] == "off")
+        world_.readOnly.erase(path(words[1]));
+    else
+        world_.readOnly.insert(path(words[1]));
 }
 
 void ScenarioRunner::writeFile(const Words& words)

@@ -47,6 +47,9 @@ private:
     void lock(const Words& words);
     void remove(const Words& words);
     void writeFile(const Words& words);
+    void makeFolder(const Words& words);
+    void truncate(const Words& words);
+    void makeReadOnly(const Words& words);
     void expect(const Words& words);
     void expectFile(const Words& words);
     void dump(const Words& words);

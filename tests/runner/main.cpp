@@ -37,10 +37,18 @@ int main(int argc, char** argv)
     }
     std::vector<std::string> temporary;
     for (std::string* folder : {&programFolder, &mirrorFolder}) {
-        if (folder->empty())
+        if (folder->empty()) {
             temporary.push_back(*folder = freshFolder());
-        else
-            std::filesystem::create_directories(*folder);
+            continue;
+        }
+        std::error_code failed;
+        std::filesystem::create_directories(*folder, failed);
+        if (failed || !std::filesystem::is_directory(*folder)) {
+            std::cerr << "cannot use " << *folder << " as a folder" << (failed ? ": " + failed.message() : std::string()) << '\n';
+            for (const std::string& made : temporary)
+                std::filesystem::remove_all(made);
+            return 2;
+        }
     }
 
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

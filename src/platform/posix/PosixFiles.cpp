@@ -132,6 +132,24 @@ bool PosixFileSystem::fileExists(const std::string& path)
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+FileAccess PosixFileSystem::accessOf(const std::string& path)
+{
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return errno == ENOENT ? FileAccess::Missing : FileAccess::Unreadable;
+    if (!S_ISREG(info.st_mode))
+        return FileAccess::Unreadable;
+    // Trying is the only answer that holds for every user, the owner of the file and root alike.
+    for (const auto [flags, access] : {std::pair{O_RDWR, FileAccess::ReadWrite}, std::pair{O_RDONLY, FileAccess::ReadOnly}}) {
+        const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+        if (fd >= 0) {
+            ::close(fd);
+            return access;
+        }
+    }
+    return FileAccess::Unreadable;
+}
+
 bool PosixFileSystem::copyFile(const std::string& from, const std::string& to)
 {
     std::vector<std::byte> bytes;

@@ -8,6 +8,7 @@ namespace qinghe {
 class PosixFileSystem : public virtual FileSystem {
 public:
     bool fileExists(const std::string& path) override;
+    FileAccess accessOf(const std::string& path) override;
     std::unique_ptr<DataFile> openFile(const std::string& path, OpenMode mode) override;
     std::unique_ptr<DataFile> openLocked(const std::string& path, OpenMode mode) override;
     bool copyFile(const std::string& from, const std::string& to) override;

@@ -56,13 +56,23 @@ std::unique_ptr<DataFile> ScriptedPlatform::guarded(std::unique_ptr<DataFile> fi
     return std::make_unique<GuardedFile>(std::move(file), path, world_);
 }
 
+FileAccess ScriptedPlatform::accessOf(const std::string& path)
+{
+    const FileAccess access = PosixFileSystem::accessOf(path);
+    return access == FileAccess::ReadWrite && world_.readOnly.contains(path) ? FileAccess::ReadOnly : access;
+}
+
 std::unique_ptr<DataFile> ScriptedPlatform::openFile(const std::string& path, OpenMode mode)
 {
+    if (world_.readOnly.contains(path))
+        return nullptr;
     return guarded(PosixFileSystem::openFile(path, mode), path);
 }
 
 std::unique_ptr<DataFile> ScriptedPlatform::openLocked(const std::string& path, OpenMode mode)
 {
+    if (world_.readOnly.contains(path))
+        return nullptr;
     return guarded(PosixFileSystem::openLocked(path, mode), path);
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,10 @@ public:
     std::int64_t steadyStep = 0;
     std::int64_t steadyClock = 0;
 
+    // Files that can be read but not opened for writing, as a file without write permission;
+    // a test running as root cannot make one with the file system alone.
+    std::set<std::string> readOnly;
+
     // From now on the writes to `path` fail after `successes` more have succeeded.
     void failWritesAfter(const std::string& path, int successes) { writesLeft_[path] = successes; }
     void stopFailingWrites(const std::string& path) { writesLeft_.erase(path); }
@@ -52,6 +57,7 @@ class ScriptedPlatform final : public Platform, public PosixFileSystem {
 public:
     explicit ScriptedPlatform(ScriptWorld& world) : world_(world) {}
 
+    FileAccess accessOf(const std::string& path) override;
     std::unique_ptr<DataFile> openFile(const std::string& path, OpenMode mode) override;
     std::unique_ptr<DataFile> openLocked(const std::string& path, OpenMode mode) override;
     bool copyFile(const std::string& from, const std::string& to) override;

@@ -40,6 +40,7 @@ protected:
         std::vector<std::byte> settings = installedSettingsFile();
         std::copy(count.begin(), count.end(), settings.begin());
         fixtures::writeWholeFile(program.path() + "/" + std::string(kSettingsFileName), settings);
+        fixtures::writeWholeFile(program.path() + "/" + std::string(kCatalogueFileName), {});
     }
 
     TempFolder program;

@@ -156,7 +156,7 @@ TEST_F(DataStoreTest, PrimaryThatDiffersFromItsMirrorIsLeftAsItIs)
 
     // The primary is the copy that is read.
     Ledger loaded;
-    ASSERT_EQ(loadLedger(store, Catalogue{}, loaded), std::nullopt);
+    ASSERT_EQ(loadLedger(*store.readPrimary(MirroredFile::Ledger), store.readSettingsHeader()->liveCount, Catalogue{}, loaded), std::nullopt);
     EXPECT_EQ(loaded.Records, (std::vector<LedgerRecord>{{1, 570, 45658.0}}));
     EXPECT_EQ(store.readSettingsHeader()->liveCount, 1);
 }
@@ -342,7 +342,7 @@ TEST_F(DataStoreTest, StoredCountThatIsOffIsRewrittenInThePrimaryAndThenTheMirro
         DataStore store(platform, folders);
         startUp(store);
         Ledger loaded;
-        ASSERT_EQ(loadLedger(store, Catalogue{}, loaded), std::nullopt) << c.stored;
+        ASSERT_EQ(loadLedger(*store.readPrimary(MirroredFile::Ledger), store.readSettingsHeader()->liveCount, Catalogue{}, loaded), std::nullopt) << c.stored;
         world.writesTried.clear();
         reconcileLiveCount(store, loaded);
         EXPECT_EQ(world.writesTried, c.expectedWrites) << c.stored;
@@ -357,7 +357,7 @@ TEST_F(DataStoreTest, CorrectedCountReachesAMirrorMadeAfterwards)
     DataStore store(platform, folders);
     startUp(store);
     Ledger loaded;
-    ASSERT_EQ(loadLedger(store, Catalogue{}, loaded), std::nullopt);
+    ASSERT_EQ(loadLedger(*store.readPrimary(MirroredFile::Ledger), store.readSettingsHeader()->liveCount, Catalogue{}, loaded), std::nullopt);
     reconcileLiveCount(store, loaded);
     store.openMirrors();
     EXPECT_EQ(storedCount(primary(kSettingsFileName)), 1);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 #include <random>
@@ -49,11 +50,22 @@ std::vector<std::byte> ledgerFile(const std::vector<LedgerRecord>& records)
     return bytes;
 }
 
+std::int32_t liveIn(const std::vector<LedgerRecord>& records)
+{
+    return static_cast<std::int32_t>(std::count_if(records.begin(), records.end(), [](const LedgerRecord& r) { return r.date != kMark; }));
+}
+
+// Loads the records with the count a consistent settings file holds for them.
+std::optional<FileProblem> loadConsistent(const std::vector<LedgerRecord>& records, const Catalogue& products, Ledger& ledger)
+{
+    return loadLedger(ledgerFile(records), liveIn(records), products, ledger);
+}
+
 TEST(LedgerLoadTest, DeletedFirstRecordsBecomeFreeSlotsInAscendingOrder)
 {
     Ledger ledger;
     const std::vector<LedgerRecord> file = {deleted(), deleted(), deleted(), live(1), live(2)};
-    ASSERT_EQ(loadLedger(ledgerFile(file), kProducts, ledger), std::nullopt);
+    ASSERT_EQ(loadConsistent(file, kProducts, ledger), std::nullopt);
     EXPECT_EQ(freeSlotsText(ledger.FreeSlots), "000001000002000003");
     EXPECT_EQ(ledger.SlotCount, 5);
     EXPECT_EQ(ledger.Records, (std::vector<LedgerRecord>{live(1), live(2)}));
@@ -63,7 +75,7 @@ TEST(LedgerLoadTest, DeletedRecordsAfterTheLastLiveOneAreNotFreeSlots)
 {
     Ledger ledger;
     const std::vector<LedgerRecord> file = {live(1), deleted(), live(4, 0), deleted(), deleted()};
-    ASSERT_EQ(loadLedger(ledgerFile(file), kProducts, ledger), std::nullopt);
+    ASSERT_EQ(loadConsistent(file, kProducts, ledger), std::nullopt);
     EXPECT_EQ(freeSlotsText(ledger.FreeSlots), "000002");
     EXPECT_EQ(ledger.SlotCount, 3);
     EXPECT_EQ(ledger.Records, (std::vector<LedgerRecord>{live(1), live(4, 0)}));
@@ -73,7 +85,7 @@ TEST(LedgerLoadTest, EmptyLedgerOrOneOfDeletedRecordsOnlyLoadsNothing)
 {
     for (const std::vector<LedgerRecord>& file : {std::vector<LedgerRecord>{}, std::vector<LedgerRecord>{deleted(), deleted()}}) {
         Ledger ledger;
-        ASSERT_EQ(loadLedger(ledgerFile(file), kProducts, ledger), std::nullopt);
+        ASSERT_EQ(loadConsistent(file, kProducts, ledger), std::nullopt);
         EXPECT_TRUE(ledger.Records.empty());
         EXPECT_EQ(ledger.SlotCount, 0);
         EXPECT_TRUE(ledger.FreeSlots.empty());
@@ -86,7 +98,7 @@ TEST(LedgerLoadTest, PricesSplitIntoIncomeAndExpenseBySign)
 {
     Ledger ledger;
     const std::vector<LedgerRecord> file = {live(1), live(2), live(3), live(4), deleted(2), live(5), live(6), live(1), live(2)};
-    ASSERT_EQ(loadLedger(ledgerFile(file), kProducts, ledger), std::nullopt);
+    ASSERT_EQ(loadConsistent(file, kProducts, ledger), std::nullopt);
     // 3.5 + 0 + 12.25 + 0.1 + 3.5, and -20 - 0.1 - 20; the deleted expense counts nowhere.
     EXPECT_EQ(ledger.IncomeTotal, Currency::fromTenThousandths(193500));
     EXPECT_EQ(ledger.ExpenseTotal, Currency::fromTenThousandths(-401000));
@@ -96,12 +108,12 @@ TEST(LedgerLoadTest, ChangedPriceChangesTheTotalsOfPastRecords)
 {
     Catalogue products = testCatalogue();
     Ledger ledger;
-    const std::vector<std::byte> file = ledgerFile({live(2), live(2), live(1)});
-    ASSERT_EQ(loadLedger(file, products, ledger), std::nullopt);
+    const std::vector<LedgerRecord> file = {live(2), live(2), live(1)};
+    ASSERT_EQ(loadConsistent(file, products, ledger), std::nullopt);
     EXPECT_EQ(ledger.ExpenseTotal, Currency::fromYuan(-40));
 
     products[2].price = 5.0F;
-    ASSERT_EQ(loadLedger(file, products, ledger), std::nullopt);
+    ASSERT_EQ(loadConsistent(file, products, ledger), std::nullopt);
     EXPECT_EQ(ledger.IncomeTotal, Currency::fromTenThousandths(135000));
     EXPECT_EQ(ledger.ExpenseTotal, Currency());
 }
@@ -129,8 +141,10 @@ TEST(LedgerLoadTest, RecordThatNoRunCouldHaveWrittenIsDamageAndLeavesNoRecords)
             std::vector<LedgerRecord> records = {live(1), deleted(), live(2), live(4)};
             records.insert(records.begin() + static_cast<std::ptrdiff_t>(at), c.record);
             Ledger ledger;
-            EXPECT_EQ(loadLedger(ledgerFile(records), kProducts, ledger), std::optional<std::string>(texts::kDataDamaged))
-                << c.what << " at " << at;
+            const std::optional<FileProblem> problem = loadConsistent(records, kProducts, ledger);
+            ASSERT_TRUE(problem) << c.what << " at " << at;
+            EXPECT_EQ(problem->message, texts::damagedMessage(problem->found)) << c.what << " at " << at;
+            EXPECT_NE(problem->found.find("第" + std::to_string(at + 1) + "条记录"), std::string::npos) << problem->found;
             EXPECT_TRUE(ledger.Records.empty()) << c.what << " at " << at;
             EXPECT_EQ(ledger.SlotCount, 0) << c.what << " at " << at;
         }
@@ -143,27 +157,28 @@ TEST(LedgerLoadTest, LedgerHoldsAtMostOneHundredThousandLiveRecords)
     records.push_back(deleted());
     {
         Ledger ledger;
-        ASSERT_EQ(loadLedger(ledgerFile(records), kProducts, ledger), std::nullopt);
+        ASSERT_EQ(loadConsistent(records, kProducts, ledger), std::nullopt);
         EXPECT_EQ(ledger.LiveCount(), 100000);
         EXPECT_EQ(ledger.SlotCount, 100000);
         EXPECT_EQ(ledger.IncomeTotal, Currency::fromYuan(350000));
     }
     records.push_back(live(4));
     Ledger ledger;
-    const std::optional<std::string> message = loadLedger(ledgerFile(records), kProducts, ledger);
-    ASSERT_TRUE(message);
-    EXPECT_NE(message->find("100000"), std::string::npos) << *message;
+    const std::optional<FileProblem> problem = loadConsistent(records, kProducts, ledger);
+    ASSERT_TRUE(problem);
+    EXPECT_NE(problem->message.find("100000"), std::string::npos) << problem->message;
+    EXPECT_TRUE(problem->found.empty()) << "a backup copy holds as many records";
     EXPECT_TRUE(ledger.Records.empty());
 }
 
-TEST(LedgerLoadTest, TornRecordAtTheEndIsIgnored)
+TEST(LedgerLoadTest, TornRecordAtTheEndIsAnAppendCutShortAndIgnored)
 {
     for (std::size_t torn = 1; torn < kLedgerRecordSize; ++torn) {
         std::vector<std::byte> file = ledgerFile({live(1), deleted(), live(2)});
         const LedgerRecordBytes partial = encodeLedgerRecord(live(4));
         file.insert(file.end(), partial.begin(), partial.begin() + static_cast<std::ptrdiff_t>(torn));
         Ledger ledger;
-        ASSERT_EQ(loadLedger(file, kProducts, ledger), std::nullopt) << torn;
+        ASSERT_EQ(loadLedger(file, 2, kProducts, ledger), std::nullopt) << torn;
         EXPECT_EQ(ledger.Records, (std::vector<LedgerRecord>{live(1), live(2)})) << torn;
         EXPECT_EQ(ledger.SlotCount, 3) << torn;
     }
@@ -172,15 +187,54 @@ TEST(LedgerLoadTest, TornRecordAtTheEndIsIgnored)
 TEST(LedgerLoadTest, LoadingAgainIntoTheSameStateStartsAfresh)
 {
     Ledger ledger;
-    ASSERT_EQ(loadLedger(ledgerFile({deleted(), live(1), live(2), live(4)}), kProducts, ledger), std::nullopt);
+    ASSERT_EQ(loadConsistent({deleted(), live(1), live(2), live(4)}, kProducts, ledger), std::nullopt);
     ASSERT_EQ(ledger.SlotCount, 4);
 
     for (const std::vector<LedgerRecord>& file : {std::vector<LedgerRecord>{}, std::vector<LedgerRecord>{deleted()}}) {
-        ASSERT_EQ(loadLedger(ledgerFile(file), kProducts, ledger), std::nullopt);
+        ASSERT_EQ(loadConsistent(file, kProducts, ledger), std::nullopt);
         EXPECT_TRUE(ledger.Records.empty());
         EXPECT_EQ(ledger.SlotCount, 0);
         EXPECT_TRUE(ledger.FreeSlots.empty());
         EXPECT_EQ(ledger.IncomeTotal, Currency());
+    }
+}
+
+TEST(LedgerLoadTest, StoredCountMustExplainTheFile)
+{
+    const std::vector<LedgerRecord> four = {live(1), deleted(), live(2), live(4), live(1)};
+    const LedgerRecordBytes next = encodeLedgerRecord(live(2));
+    std::vector<std::byte> cutInsideRecord = ledgerFile(four);
+    cutInsideRecord.resize(3 * kLedgerRecordSize + 5); // two live records and part of a third
+    std::vector<std::byte> tornAppend = ledgerFile(four);
+    tornAppend.insert(tornAppend.end(), next.begin(), next.begin() + 7);
+    struct Case {
+        const char* what;
+        std::vector<std::byte> file;
+        std::int32_t stored;
+        bool sound;
+    };
+    const Case cases[] = {
+        {"as stored", ledgerFile(four), 4, true},
+        {"an entry cut short before its count", ledgerFile(four), 3, true},
+        {"a deletion cut short before its count", ledgerFile(four), 5, true},
+        {"an append torn before its count", tornAppend, 4, true},
+        {"two records more", ledgerFile(four), 2, false},
+        {"two records fewer", ledgerFile(four), 6, false},
+        {"cut to one record", ledgerFile({live(1)}), 4, false},
+        {"cut to nothing", {}, 4, false},
+        {"cut inside a record", cutInsideRecord, 4, false},
+        {"torn and one fewer", tornAppend, 5, false},
+    };
+    for (const Case& c : cases) {
+        Ledger ledger;
+        const std::optional<FileProblem> problem = loadLedger(c.file, c.stored, kProducts, ledger);
+        EXPECT_EQ(!problem, c.sound) << c.what;
+        if (problem) {
+            EXPECT_TRUE(problem->message.starts_with("数据损坏：")) << c.what;
+            EXPECT_NE(problem->found.find("设置文件记录的是" + std::to_string(c.stored) + "条"), std::string::npos) << problem->found;
+            EXPECT_TRUE(ledger.Records.empty()) << c.what;
+            EXPECT_EQ(ledger.SlotCount, 0) << c.what;
+        }
     }
 }
 
@@ -247,7 +301,7 @@ TEST(LedgerLoadTest, AgreesWithReadingUntilTheStoredCountOnEveryConsistentLedger
 
         Ledger ledger;
         const CountedLoad expected = countedLoad(file, liveCount, kProducts);
-        ASSERT_EQ(loadLedger(file, kProducts, ledger), std::nullopt) << "round " << round;
+        ASSERT_EQ(loadLedger(file, liveCount, kProducts, ledger), std::nullopt) << "round " << round;
         EXPECT_EQ(ledger.Records, expected.records) << "round " << round;
         EXPECT_EQ(ledger.SlotCount, expected.slotCount) << "round " << round;
         EXPECT_EQ(freeSlotsText(ledger.FreeSlots), expected.freeSlots) << "round " << round;
