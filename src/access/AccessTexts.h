@@ -12,5 +12,12 @@ inline constexpr std::string_view kPasswordTooLong = "密码太长，无法保�
 inline constexpr std::string_view kAdminPrompt = "请输入管理密码";
 inline constexpr std::string_view kAccessPrompt = "请输入访问密码";
 inline constexpr std::string_view kNoAccessPassword = "未设置访问密码";
+inline constexpr std::string_view kOldAdminPasswordIncorrect = "原管理密码不正确！";
+inline constexpr std::string_view kAdminPasswordIncorrect = "管理密码不正确！";
+inline constexpr std::string_view kPasswordChanged = "修改成功！";
+inline constexpr std::string_view kNotSupported = "暂不支持此功能";
+inline constexpr std::string_view kTitlePrompt = "请输入名称";
+inline constexpr std::string_view kTitleUnstorable = "名称中有无法保存的字符，请换用其它字符";
+inline constexpr std::string_view kTitleTooLong = "名称太长，无法保存：最多22个字节（汉字每个占2个字节）";
 
 } // namespace qinghe::texts

@@ -32,6 +32,15 @@ ConfirmOutcome confirmIdentity(const ConfirmInput& input)
     return ConfirmOutcome::Admitted;
 }
 
+Admission admissionFor(std::string_view mode, ConfirmOutcome outcome)
+{
+    if (mode == kCatalogueEditingMode)
+        return Admission::CatalogueEditing;
+    if (mode.empty() && outcome == ConfirmOutcome::AdmittedAsAdministrator)
+        return Admission::AdministratorVerified;
+    return Admission::Plain;
+}
+
 std::optional<std::string_view> newAdminPasswordProblem(std::string_view first, std::string_view second)
 {
     const std::size_t length = characterCount(second);
@@ -42,14 +51,44 @@ std::optional<std::string_view> newAdminPasswordProblem(std::string_view first, 
     return storageProblem(first);
 }
 
-std::optional<std::string_view> storageProblem(std::string_view text)
+std::optional<std::string_view> storageProblem(std::string_view text, SettingsText kind)
 {
+    const bool title = kind == SettingsText::Title;
     const std::optional<std::string> gbk = utf8ToGbk(text);
     if (!gbk)
-        return texts::kPasswordUnstorable;
+        return title ? texts::kTitleUnstorable : texts::kPasswordUnstorable;
     if (gbk->size() > kSettingsTextLimit)
-        return texts::kPasswordTooLong;
+        return title ? texts::kTitleTooLong : texts::kPasswordTooLong;
     return std::nullopt;
+}
+
+std::optional<std::string_view> adminPasswordChangeProblem(std::string_view adminPassword, const PasswordChangeInput& input)
+{
+    // Before any password is set, there is no current one to know.
+    if (input.current != adminPassword && adminPassword != kPasswordNotSet)
+        return texts::kOldAdminPasswordIncorrect;
+    const std::size_t length = characterCount(input.first);
+    if (length < 4 || length > 18)
+        return texts::kPasswordLength;
+    if (input.second != input.first)
+        return texts::kPasswordsDiffer;
+    return storageProblem(input.first);
+}
+
+std::optional<std::string_view> accessPasswordChangeProblem(std::string_view adminPassword, const PasswordChangeInput& input)
+{
+    if (input.current != adminPassword)
+        return texts::kAdminPasswordIncorrect;
+    if (characterCount(input.first) > 18)
+        return texts::kPasswordLength;
+    if (input.second != input.first)
+        return texts::kPasswordsDiffer;
+    return storageProblem(input.first);
+}
+
+std::string_view storedAccessPassword(std::string_view typed)
+{
+    return typed.empty() ? kPasswordNotSet : typed;
 }
 
 } // namespace qinghe

@@ -30,10 +30,32 @@ struct ConfirmInput {
 };
 ConfirmOutcome confirmIdentity(const ConfirmInput& input);
 
+// The dialog's mode value when it asks before the product panel opens.
+inline constexpr std::string_view kCatalogueEditingMode = "xgsp";
+// What an accepted password leads to, by the dialog's mode value: an empty one verifies the
+// administrator, "xgsp" opens the product panel (without verifying), any other nothing more.
+enum class Admission { Plain, AdministratorVerified, CatalogueEditing };
+Admission admissionFor(std::string_view mode, ConfirmOutcome outcome);
+
 // The message refusing a new administrator password typed twice, or nullopt when it can be
 // stored: 4 to 18 characters, both entries equal, and a settings record able to hold it.
 std::optional<std::string_view> newAdminPasswordProblem(std::string_view first, std::string_view second);
+enum class SettingsText { Password, Title };
 // The message refusing a text the settings file cannot hold, or nullopt.
-std::optional<std::string_view> storageProblem(std::string_view text);
+std::optional<std::string_view> storageProblem(std::string_view text, SettingsText kind = SettingsText::Password);
+
+// The three boxes of a password change: the current administrator password, and the new
+// password twice.
+struct PasswordChangeInput {
+    std::string_view current;
+    std::string_view first;
+    std::string_view second;
+};
+// "修改管理密码": the message refusing the change, in the order the checks are made, or nullopt.
+std::optional<std::string_view> adminPasswordChangeProblem(std::string_view adminPassword, const PasswordChangeInput& input);
+// "修改访问密码": likewise; an empty new access password is allowed and means none.
+std::optional<std::string_view> accessPasswordChangeProblem(std::string_view adminPassword, const PasswordChangeInput& input);
+// The access password as stored: an empty one is the not-set text.
+std::string_view storedAccessPassword(std::string_view typed);
 
 } // namespace qinghe

@@ -1,6 +1,9 @@
 #include "catalogue/PickerItems.h"
 
+#include "storage/NameCollation.h"
 #include "storage/NumberTexts.h"
+
+#include <algorithm>
 
 namespace qinghe {
 
@@ -12,6 +15,23 @@ std::string catalogueListItem(const Product& product)
 std::string productChooserItem(const Product& product, int slot)
 {
     return product.name + "[￥" + Currency::fromPrice(product.price).fixed2() + "]" + std::string(39, ' ') + zeroPadded(slot, 3);
+}
+
+std::vector<int> chooserSlots(const Catalogue& products)
+{
+    const NameCollation collation;
+    std::vector<std::pair<std::string, int>> keyed;
+    for (int slot = 1; slot <= kCatalogueSlots; ++slot) {
+        const Product& product = products[static_cast<std::size_t>(slot)];
+        if (!product.name.empty())
+            keyed.emplace_back(collation.key(productChooserItem(product, slot)), slot);
+    }
+    std::sort(keyed.begin(), keyed.end());
+    std::vector<int> slots;
+    slots.reserve(keyed.size());
+    for (const auto& [key, slot] : keyed)
+        slots.push_back(slot);
+    return slots;
 }
 
 std::optional<std::int16_t> productOfChooserItem(std::string_view item)

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qinghe {
 
@@ -14,6 +15,9 @@ std::string catalogueListItem(const Product& product);
 // The product chooser item: name, "[￥price]", 39 blanks, and the slot number in three digits,
 // which lies beyond the visible width and gives the product back when an item is chosen.
 std::string productChooserItem(const Product& product, int slot);
+// The named slots in the order the product chooser lists them: by their item text, in the name
+// order of the ledger list (Chinese by pinyin, case ignored); equal texts by slot.
+std::vector<int> chooserSlots(const Catalogue& products);
 // The product number held in the last three characters of a product chooser item.
 std::optional<std::int16_t> productOfChooserItem(std::string_view item);
 

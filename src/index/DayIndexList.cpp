@@ -90,4 +90,10 @@ void DayIndexList::replaceFigures(std::size_t position, const DayFigures& figure
         items_[position].figures = figures;
 }
 
+void DayIndexList::removeAt(std::size_t position)
+{
+    if (position < items_.size())
+        items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(position));
+}
+
 } // namespace qinghe

@@ -60,6 +60,8 @@ public:
     void insert(DayNumber day, const DayFigures& figures);
     // New figures for the item at `position`; its prefix and position stay.
     void replaceFigures(std::size_t position, const DayFigures& figures);
+    // Takes out the item at `position`; the others keep their order.
+    void removeAt(std::size_t position);
 
 private:
     DayItem makeItem(DayNumber day, const DayFigures& figures) const;

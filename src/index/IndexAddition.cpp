@@ -1,5 +1,6 @@
 #include "index/IndexAddition.h"
 
+#include "index/RecordKeys.h"
 
 #include <charconv>
 
@@ -8,18 +9,6 @@ namespace qinghe {
 namespace {
 
 constexpr std::string_view kRecordNotValid = "日期、时间或商品无效，无法登记";
-
-// The rows a record counts in: its year, month and product.
-struct RecordKeys {
-    std::int16_t year;
-    std::int32_t month;
-    std::int16_t product;
-};
-
-RecordKeys keysOf(const RecordItem& item)
-{
-    return {static_cast<std::int16_t>(yearValue(item.day)), monthValue(item.day), item.product};
-}
 
 template <typename Table, typename Row, typename Key>
 bool tableIsFullFor(const Table& table, Key Row::*keyField, Key key)
@@ -63,9 +52,7 @@ void countInDayLists(DateIndex& index, DayNumber day, float price, bool expense)
         for (DayIndexList& list : days.lists)
             list.insert(day, firstRecordOfDay(price));
         ++days.LastIndex;
-        // From the item count, not the last index: a multiple of 30 days shows one more, empty,
-        // page until the next start-up.
-        days.PageMax = static_cast<std::int32_t>(days.lists[2].size()) / kRowsPerPage;
+        setDayPageRange(days);
         return;
     }
     for (DayIndexList& list : days.lists)
@@ -100,18 +87,14 @@ std::optional<std::string> refusalToAdd(const DateIndex& index, std::int32_t liv
 
 void addRecordToIndex(DateIndex& index, const Catalogue& products, const RecordItem& item)
 {
-    const float price = products[static_cast<std::size_t>(item.product)].price;
-    const Currency amount = Currency::fromPrice(price);
-    const bool expense = amount < Currency();
-    if (expense)
+    const RecordWorth worth = worthOf(products, item);
+    if (worth.expense)
         ++index.ExpenseRecordCount;
     for (RecordIndexList& list : index.RecordLists)
         list.insert(item);
-    const RecordKeys keys = keysOf(item);
-    countInTable(index.Years, &YearRow::YearValue, keys.year, amount);
-    countInTable(index.Months, &MonthRow::MonthValue, keys.month, amount);
-    countInTable(index.ProductSums, &ProductRow::ProductIndex, keys.product, amount);
-    countInDayLists(index, item.day, price, expense);
+    forEachSummaryTable(index, item,
+                        [&](auto& table, auto keyField, auto key) { countInTable(table, keyField, key, worth.amount); });
+    countInDayLists(index, item.day, worth.price, worth.expense);
 }
 
 } // namespace qinghe

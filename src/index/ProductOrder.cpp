@@ -1,11 +1,9 @@
 #include "index/ProductOrder.h"
 
-#include <unicode/coll.h>
-#include <unicode/unistr.h>
+#include "storage/NameCollation.h"
 
 #include <algorithm>
 #include <cstdlib>
-#include <memory>
 #include <numeric>
 
 namespace qinghe {
@@ -28,28 +26,6 @@ std::array<std::uint16_t, kProductSlots> ranksOf(const std::array<Key, kProductS
     return rank;
 }
 
-// Secondary strength: accents count, case does not.
-std::unique_ptr<icu::Collator> chineseCollator()
-{
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::Collator> collator(icu::Collator::createInstance(icu::Locale::getChinese(), status));
-    if (U_FAILURE(status))
-        return nullptr;
-    collator->setStrength(icu::Collator::SECONDARY);
-    return collator;
-}
-
-// Without collation data the names still get a stable order: that of their code points.
-std::string collationKey(const icu::Collator* collator, const std::string& name)
-{
-    if (collator == nullptr)
-        return name;
-    const icu::UnicodeString text = icu::UnicodeString::fromUTF8(name);
-    std::string key(static_cast<std::size_t>(collator->getSortKey(text, nullptr, 0)), '\0');
-    collator->getSortKey(text, reinterpret_cast<std::uint8_t*>(key.data()), static_cast<std::int32_t>(key.size()));
-    return key;
-}
-
 // The price as its two-decimal text reads, in cents; a negative price that rounds to zero reads 0.
 std::int64_t shownCents(Currency price)
 {
@@ -62,12 +38,12 @@ std::int64_t shownCents(Currency price)
 
 ProductOrder nameOrder(const Catalogue& products)
 {
-    const std::unique_ptr<icu::Collator> collator = chineseCollator();
+    const NameCollation collation;
     ProductOrder order;
     std::array<std::string, kProductSlots> keys;
     for (std::size_t slot = 0; slot < kProductSlots; ++slot) {
         order.prefix[slot] = products[slot].name;
-        keys[slot] = collationKey(collator.get(), products[slot].name);
+        keys[slot] = collation.key(products[slot].name);
     }
     order.rank = ranksOf(keys);
     return order;

@@ -17,6 +17,8 @@ struct Ledger {
     std::deque<std::int32_t> FreeSlots;  // deleted record numbers, reused first in, first out
     Currency IncomeTotal;
     Currency ExpenseTotal;
+    // The settings file missed the last live count; it is written again before the next change.
+    bool StoredCountStale = false;
 
     std::int32_t LiveCount() const { return static_cast<std::int32_t>(Records.size()); }
     // Counts one record worth `amount` in IncomeTotal, or in ExpenseTotal when it is negative.

@@ -2,15 +2,19 @@
 
 #include "ledger/EntryTexts.h"
 #include "index/IndexAddition.h"
+#include "ledger/LiveCountWrite.h"
 #include "storage/WriteTexts.h"
 
 namespace qinghe {
 
-EntryOutcome recordTransaction(DataStore& store, Ledger& ledger, const Catalogue& products, DateIndex& index,
+LedgerChange recordTransaction(DataStore& store, Ledger& ledger, const Catalogue& products, DateIndex& index,
                                const RecordItem& record)
 {
     if (std::optional<std::string> refusal = refusalToAdd(index, ledger.LiveCount(), record))
         return {false, std::move(refusal)};
+
+    if (!storedCountIsLevel(store, ledger))
+        return {false, std::string(texts::kWriteFailed)};
 
     const bool reusesFreeSlot = !ledger.FreeSlots.empty();
     const std::int32_t slot = reusesFreeSlot ? ledger.FreeSlots.front() : ledger.SlotCount + 1;
@@ -27,15 +31,9 @@ EntryOutcome recordTransaction(DataStore& store, Ledger& ledger, const Catalogue
     ledger.Records.push_back(stored);
     addRecordToIndex(index, products, record);
 
-    const WriteResult countWrite = store.writeLiveCount(ledger.LiveCount());
-    EntryOutcome outcome{true, std::nullopt};
     // The record is on disk either way; a count that did not reach the settings file is
     // corrected at the next start, which counts the live records itself.
-    if (countWrite == WriteResult::PrimaryFailed)
-        outcome.message = std::string(texts::kCountWriteFailed);
-    else if (recordWrite == WriteResult::MirrorFailed || countWrite == WriteResult::MirrorFailed)
-        outcome.message = std::string(texts::kMirrorWriteFailed);
-    return outcome;
+    return {true, followWithLiveCount(store, ledger, recordWrite, {texts::kCountWriteFailed, texts::kMirrorWriteFailed})};
 }
 
 } // namespace qinghe

@@ -8,6 +8,11 @@
 
 namespace qinghe {
 
+bool mayOpenEntry(const Session& session)
+{
+    return mayRecord(session.access) && !session.view.SettingsOpen;
+}
+
 bool enterTransaction(Session& session, const EntryInput& input)
 {
     if (!session.view.ViewReady || input.chooserItem.empty())
@@ -21,11 +26,11 @@ bool enterTransaction(Session& session, const EntryInput& input)
         return false;
     }
     const EntryMoment& when = std::get<EntryMoment>(moment);
-    const EntryOutcome outcome =
+    const LedgerChange outcome =
         recordTransaction(session.store, session.ledger, session.Products, session.index, {when.day, when.minute, *product});
     if (outcome.message)
         showStop(session.platform, *outcome.message);
-    if (!outcome.recorded)
+    if (!outcome.done)
         return false;
     session.view.Ledger.Page = lastPageOf(session.ledger.LiveCount());
     session.view.ShownReport.reset();

@@ -6,6 +6,10 @@
 
 namespace qinghe {
 
+// "登  记" or Enter in the key box: the entry panel opens only for someone allowed to record, and
+// not under the open settings panel.
+bool mayOpenEntry(const Session& session);
+
 // What the operator filled in on the entry panel.
 struct EntryInput {
     std::string_view chooserItem; // the product chooser's chosen item, empty when none

@@ -1,19 +1,46 @@
 #include "session/Permissions.h"
 
+#include "access/AccessTexts.h"
 #include "session/Messages.h"
 
 namespace qinghe {
 
-bool changePermission(Session& session, Permission permission, bool allowed)
+namespace {
+
+std::size_t flagOffset(Permission permission)
 {
-    const bool recording = permission == Permission::OthersMayRecord;
-    const std::size_t offset = recording ? kAllowRecordFlagOffset : kAllowDeleteFlagOffset;
-    if (!session.store.writePermissionFlag(offset, allowed)) {
-        reportWrite(session.platform, WriteResult::PrimaryFailed);
+    return permission == Permission::OthersMayRecord ? kAllowRecordFlagOffset : kAllowDeleteFlagOffset;
+}
+
+bool& allowed(AccessState& access, Permission permission)
+{
+    return permission == Permission::OthersMayRecord ? access.AllowOthersToRecord : access.AllowOthersToDelete;
+}
+
+} // namespace
+
+bool changePermission(Session& session, Permission permission, bool allow)
+{
+    if (reportWrite(session.platform, session.store.writePermissionFlag(flagOffset(permission), allow)))
         return false;
-    }
-    (recording ? session.access.AllowOthersToRecord : session.access.AllowOthersToDelete) = allowed;
+    allowed(session.access, permission) = allow;
     return true;
+}
+
+void rewriteTickedPermissions(Session& session)
+{
+    // The bytes do not change, so a failure here leaves the file as it was and is not reported.
+    for (const Permission permission : {Permission::OthersMayRecord, Permission::OthersMayDelete})
+        if (allowed(session.access, permission))
+            session.store.rewritePermissionFlag(flagOffset(permission), true);
+}
+
+bool unlockPermissions(Session& session, std::string_view typedAdminPassword)
+{
+    if (typedAdminPassword == session.access.AdminPassword)
+        return true;
+    showStop(session.platform, texts::kAdminPasswordIncorrect);
+    return false;
 }
 
 } // namespace qinghe

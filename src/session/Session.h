@@ -5,9 +5,12 @@
 #include "catalogue/Product.h"
 #include "index/DateIndex.h"
 #include "ledger/Ledger.h"
+#include "ledger/LedgerSlots.h"
 #include "platform/Platform.h"
 #include "session/ViewState.h"
 #include "storage/DataStore.h"
+
+#include <memory>
 
 namespace qinghe {
 
@@ -22,8 +25,12 @@ struct Session {
     PasswordDialogState dialog;
     Catalogue Products{};
     Ledger ledger;
+    // Where the live records lie in the ledger file, for deletions.
+    LedgerSlots ledgerSlots;
     DateIndex index;
     ViewState view;
+    // The catalogue file, held open for editing exactly while the product panel is open.
+    std::unique_ptr<DataFile> catalogueEdit;
 };
 
 } // namespace qinghe

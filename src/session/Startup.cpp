@@ -5,6 +5,7 @@
 #include "index/IndexBuild.h"
 #include "ledger/LedgerLoad.h"
 #include "session/Messages.h"
+#include "session/Permissions.h"
 #include "session/PrimaryLoad.h"
 #include "storage/StartupTexts.h"
 #include "storage/InstalledFiles.h"
@@ -59,12 +60,15 @@ void startUp(Session& session, StartupScreen& screen)
             return loadSettings(bytes, session.access, storedLiveCount);
         }))
         return;
+    rewriteTickedPermissions(session);
     session.dialog.AdminCopy = session.access.AdminPassword;
     session.dialog.AccessCopy = session.access.AccessPassword;
     screen.showSettings();
     const CatalogueOpening catalogue = loadCatalogue(platform, store.folders(), session.Products);
     if (endWith(platform, catalogue.refusal))
         return;
+    if (!catalogue.damagedSlots.empty())
+        showStop(platform, damagedProductsMessage(catalogue.damagedSlots));
     screen.showCatalogue();
     if (!loadPrimary(session, MirroredFile::Ledger, [&](std::span<const std::byte> bytes) {
             return loadLedger(bytes, storedLiveCount, session.Products, session.ledger);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/ReportKinds.h"
+#include "reports/ReportWorkList.h"
 
 #include <array>
 #include <cstdint>
@@ -21,11 +22,17 @@ struct ViewState {
     std::array<TableView, kReportFamilies> Reports{};
     // The report kind last built; none forces the next selection to build.
     std::optional<ReportKind> ShownReport;
+    // The family whose report page bar is on screen; the others keep their pages out of sight.
+    ReportFamily ReportBar = familyOf(kFirstReportKind);
+    // The year, month or product report last sorted, which paging reads without sorting again.
+    ReportWorkList Combo4;
     // Clear while the index is built at start-up; nothing that pages, orders or changes the
     // ledger runs meanwhile.
     bool ViewReady = false;
     // An exit was asked while ViewReady was clear; the end of the index build ends the run.
     bool ExitPending = false;
+    // The personal-settings panel covers the list: no entry starts meanwhile.
+    bool SettingsOpen = false;
 
     TableView& report(ReportFamily family) { return Reports[static_cast<std::size_t>(family)]; }
     const TableView& report(ReportFamily family) const { return Reports[static_cast<std::size_t>(family)]; }

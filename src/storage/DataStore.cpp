@@ -170,7 +170,12 @@ WriteResult DataStore::writeSettingsText(int record, const SettingsRecordBytes& 
     return writeBoth(*settings_, settingsMirror_.get(), settingsRecordOffset(record), bytes);
 }
 
-bool DataStore::writePermissionFlag(std::size_t offset, bool ticked)
+WriteResult DataStore::writePermissionFlag(std::size_t offset, bool ticked)
+{
+    return writeBoth(*settings_, settingsMirror_.get(), offset, encodePermissionFlag(ticked ? 1 : 0));
+}
+
+bool DataStore::rewritePermissionFlag(std::size_t offset, bool ticked)
 {
     return settings_->writeAt(offset, encodePermissionFlag(ticked ? 1 : 0));
 }

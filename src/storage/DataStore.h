@@ -55,8 +55,11 @@ public:
     WriteResult writeLedgerRecord(std::int32_t slot, const LedgerRecord& record);
     WriteResult writeLiveCount(std::int32_t liveCount);
     WriteResult writeSettingsText(int record, const SettingsRecordBytes& bytes);
-    // The permission flags live in the primary alone.
-    bool writePermissionFlag(std::size_t offset, bool ticked);
+    // A permission the operator changed: the primary, then the mirror, so that a restore from the
+    // mirror does not bring back the old permission.
+    WriteResult writePermissionFlag(std::size_t offset, bool ticked);
+    // Start-up writes a ticked flag it read back to the primary alone; the bytes stay as they were.
+    bool rewritePermissionFlag(std::size_t offset, bool ticked);
 
 private:
     std::unique_ptr<DataFile>& primaryHandle(MirroredFile file);

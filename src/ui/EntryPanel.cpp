@@ -25,11 +25,8 @@ EntryPanel::EntryPanel(Session& session, EntryWidgets& widgets, PanelLinks& link
 
 void EntryPanel::fillProducts()
 {
-    for (int slot = 1; slot <= kCatalogueSlots; ++slot) {
-        const Product& product = session_.Products[static_cast<std::size_t>(slot)];
-        if (!product.name.empty())
-            widgets_.Combo2->addItem(qtText(productChooserItem(product, slot)));
-    }
+    for (const int slot : chooserSlots(session_.Products))
+        widgets_.Combo2->addItem(qtText(productChooserItem(session_.Products[static_cast<std::size_t>(slot)], slot)));
     widgets_.Combo2->setCurrentIndex(-1);
 }
 
@@ -40,9 +37,14 @@ void EntryPanel::openFromKeyboard()
         widgets_.Combo2->setFocus();
 }
 
+void EntryPanel::setButtonEnabled(bool enabled)
+{
+    widgets_.Command4->setEnabled(enabled);
+}
+
 void EntryPanel::open()
 {
-    if (!mayRecord(session_.access))
+    if (!mayOpenEntry(session_))
         return;
     links_.setEntryOpen(true);
     widgets_.Command4->setEnabled(false);

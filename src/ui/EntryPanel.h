@@ -15,6 +15,8 @@ public:
     void fillProducts();
     // Enter in the key box: the panel opens with the product chooser in focus.
     void openFromKeyboard();
+    // "登  记" takes no clicks while another panel covers the list.
+    void setButtonEnabled(bool enabled);
 
 private:
     void open();

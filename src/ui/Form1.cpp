@@ -3,6 +3,7 @@
 #include "ledger/SortOrder.h"
 #include "ui/ClickableLabel.h"
 #include "ui/ControlNames.h"
+#include "ui/FormLayout.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -14,26 +15,17 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <algorithm>
+
 namespace qinghe {
 
 namespace {
 
 // 10380 twips at 15 twips a pixel.
 constexpr int kFormWidth = 692;
-constexpr int kFormHeight = 592;
-constexpr int kPanelLeft = 8;
-constexpr int kPanelTop = 8;
-constexpr int kPanelWidth = 676;
-constexpr int kPanelHeight = 500;
 constexpr int kButtonRowTop = 516;
-constexpr int kTotalsTop = 560;
-
-QPushButton* button(QWidget* parent, const char* name, const char* caption, QRect place)
-{
-    auto* created = named(new QPushButton(QString::fromUtf8(caption), parent), QLatin1String(name));
-    created->setGeometry(place);
-    return created;
-}
+constexpr int kTotalsTop = 554;
+constexpr int kTotalsGap = 4;
 
 } // namespace
 
@@ -41,7 +33,6 @@ Form1::Form1()
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("青禾账簿商业版"));
-    setFixedSize(kFormWidth, kFormHeight);
 
     Picture1 = named(new QFrame(this), QStringLiteral("Picture1"));
     Picture1->setGeometry(kPanelLeft, kPanelTop, kPanelWidth, kPanelHeight);
@@ -68,6 +59,8 @@ Form1::Form1()
     Tkey->setGeometry(-2000, kButtonRowTop, 40, 20);
 
     layOutTotals();
+    // The window ends below the totals, which take two rows.
+    setFixedSize(kFormWidth, totals.Label6.back()->geometry().bottom() + 1 + kPanelTop);
 }
 
 namespace {
@@ -104,23 +97,27 @@ ClickableLabel* addTableColumn(QWidget* panel, const TableColumn& column, TableC
     return header;
 }
 
+// The two sort markers of a table, at its first column's header, the ascending one shown.
+std::array<ClickableLabel*, 2> makeSortMarkers(QWidget* panel, const char* array, const QWidget* firstHeader)
+{
+    std::array<ClickableLabel*, 2> markers{};
+    for (int j = 0; j < 2; ++j) {
+        ClickableLabel* marker = makeSortArrow(panel, elementName(array, j), j == 0);
+        marker->move(0, 2);
+        markers[static_cast<std::size_t>(j)] = marker;
+    }
+    placeSortMarkers(markers, firstHeader, false);
+    return markers;
+}
+
 } // namespace
 
-void Form1::layOutSettings()
+void placeSortMarkers(const std::array<ClickableLabel*, 2>& markers, const QWidget* header, bool descending)
 {
-    // The settings panel covers the list panel while open; start-up moves it to the panel's left.
-    QFrame* panel = settings.Picture4 = named(new QFrame(this), QStringLiteral("Picture4"));
-    panel->setGeometry(kPanelWidth + 2 * kPanelLeft, kPanelTop, kPanelWidth, kPanelHeight);
-    panel->setFrameShape(QFrame::Box);
-    panel->setAutoFillBackground(true);
-    panel->hide();
-    settings.Check1 = named(new QCheckBox(QStringLiteral("允许其它人登记"), panel), QStringLiteral("Check1"));
-    settings.Check1->setGeometry(16, 200, 140, 22);
-    settings.Check2 = named(new QCheckBox(QStringLiteral("允许其它人删除"), panel), QStringLiteral("Check2"));
-    settings.Check2->setGeometry(16, 226, 140, 22);
-    settings.Command10 = button(panel, "Command10", "管理员验证", {16, 300, 120, 28});
-    settings.List1 = named(new QListWidget(panel), QStringLiteral("List1"));
-    settings.List1->setGeometry(360, 16, 300, 300);
+    for (ClickableLabel* marker : markers)
+        marker->move(sortArrowLeft(header->x(), header->width()), marker->y());
+    markers[0]->setVisible(!descending);
+    markers[1]->setVisible(descending);
 }
 
 void Form1::layOutLedgerList()
@@ -128,12 +125,7 @@ void Form1::layOutLedgerList()
     list.Label1[0] = addTableColumn(Picture1, {"销售日期", "Label1", 0, "Labrq", 0, 151}, list.Labrq);
     list.Label1[1] = addTableColumn(Picture1, {"商品名", "Label1", 1, "Labspm", 152, 111}, list.Labspm);
     list.Label1[2] = addTableColumn(Picture1, {"价格", "Label1", 2, "Labjg", 264, 79}, list.Labjg);
-    for (int j = 0; j < 2; ++j) {
-        ClickableLabel* arrow = makeSortArrow(Picture1, elementName("Image1", j), j == 0);
-        arrow->move(sortArrowLeft(list.Label1[0]->x(), list.Label1[0]->width()), 2);
-        arrow->setVisible(j == 0);
-        list.Image1[static_cast<std::size_t>(j)] = arrow;
-    }
+    list.Image1 = makeSortMarkers(Picture1, "Image1", list.Label1[0]);
 
     list.VScroll1 = named(new QScrollBar(Qt::Vertical, Picture1), QStringLiteral("VScroll1"));
     list.VScroll1->setGeometry(343, 0, 16, 497);
@@ -146,6 +138,7 @@ void Form1::layOutReport()
     report.Labgx[0] = addTableColumn(Picture1, {"交易时间", "Labgx", 0, "Labjysj", 360, 111}, report.Labjysj);
     report.Labgx[1] = addTableColumn(Picture1, {"销售额", "Labgx", 1, "Labsr", 472, 111}, report.Labsr);
     report.Labgx[2] = addTableColumn(Picture1, {"销售量", "Labgx", 2, "Laxsl", 584, 71}, report.Laxsl);
+    report.Image2 = makeSortMarkers(Picture1, "Image2", report.Labgx[0]);
     // Four page bars on one spot; the day report's shows at first, as the selector starts on it.
     for (int k = 0; k < 4; ++k) {
         QScrollBar* bar = named(new QScrollBar(Qt::Vertical, Picture1), elementName("VScroll3", k));
@@ -194,11 +187,22 @@ void Form1::layOutTotals()
 
 void layOutTotalsLine(TotalsWidgets& totals)
 {
+    // Income above transactions, expense above sales, net above other records. In one row the six
+    // labels of a large ledger would run past the window's right edge.
+    constexpr std::size_t kColumns = 3;
+    std::array<int, kColumns> columnWidths{};
+    int rowHeight = 0;
+    for (std::size_t i = 0; i < totals.Label6.size(); ++i) {
+        QLabel* label = totals.Label6[i];
+        label->adjustSize();
+        columnWidths[i % kColumns] = std::max(columnWidths[i % kColumns], label->width());
+        rowHeight = std::max(rowHeight, label->height());
+    }
     int left = kPanelLeft;
-    for (QLabel* each : totals.Label6) {
-        each->adjustSize();
-        each->move(left, kTotalsTop);
-        left += each->width() + 8;
+    for (std::size_t column = 0; column < kColumns; ++column) {
+        for (std::size_t i = column; i < totals.Label6.size(); i += kColumns)
+            totals.Label6[i]->move(left, kTotalsTop + static_cast<int>(i / kColumns) * (rowHeight + kTotalsGap));
+        left += columnWidths[column] + kTotalsGap;
     }
 }
 

@@ -10,6 +10,7 @@
 class QCheckBox;
 class QComboBox;
 class QFrame;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -32,15 +33,19 @@ struct LedgerListWidgets {
     QScrollBar* VScroll1;
 };
 
-// The report: the kind selector, headers, 30 rows, and one page bar per family.
+// The report: the kind selector, headers, 30 rows, two sort markers, and one page bar per family.
 struct ReportWidgets {
     QComboBox* Combo3;
     std::array<ClickableLabel*, 3> Labgx;
     TableColumnLabels Labjysj;
     TableColumnLabels Labsr;
     TableColumnLabels Laxsl;
+    std::array<ClickableLabel*, 2> Image2;
     std::array<QScrollBar*, 4> VScroll3;
 };
+
+// Both sort markers of a table move to `header`; the one of the direction shows.
+void placeSortMarkers(const std::array<ClickableLabel*, 2>& markers, const QWidget* header, bool descending);
 
 // The entry panel and the button that opens it: product, date and time, "确  定" and "取  消".
 struct EntryWidgets {
@@ -54,13 +59,36 @@ struct EntryWidgets {
     QPushButton* Command6;
 };
 
-// The personal-settings panel.
+// The personal-settings panel: the password panel "密码设置" with the permission boxes and their
+// cover, and the buttons beside it.
 struct SettingsWidgets {
     QFrame* Picture4;
+    QGroupBox* Frame1;
+    QLabel* Label3;
+    std::array<QLineEdit*, 5> Text4;
+    QPushButton* Command7;
+    QPushButton* Command8;
     QCheckBox* Check1;
     QCheckBox* Check2;
+    QPushButton* Command14;
     QPushButton* Command10;
+    QPushButton* Command12;
+    QPushButton* Command9;
+    QPushButton* Command13;
+};
+
+// The product panel "商品数据" inside the settings panel, and the button that opens it.
+struct CatalogueWidgets {
+    QPushButton* Command16;
+    QGroupBox* Frame2;
     QListWidget* List1;
+    QLabel* NameCaption;  // Labgx(3) "名称："
+    QLineEdit* Text3;
+    QLabel* PriceCaption; // Labgx(4) "价格："
+    QLineEdit* Text5;
+    QPushButton* Command15;
+    QPushButton* Command17;
+    QLabel* NextStartNote;
 };
 
 // The totals line along the bottom edge.
@@ -68,7 +96,8 @@ struct TotalsWidgets {
     std::array<QLabel*, 6> Label6;
 };
 
-// Sizes the totals labels to their texts and lines them up left to right.
+// Sizes the totals labels to their texts and sets them out in two rows of three, the amounts
+// above the counts, so that the largest totals stay inside the window.
 void layOutTotalsLine(TotalsWidgets& totals);
 
 // The main window. Its child controls carry their designed names, grouped by the panel whose
@@ -92,12 +121,14 @@ public:
     ReportWidgets report;
     EntryWidgets entry;
     SettingsWidgets settings;
+    CatalogueWidgets catalogue;
     TotalsWidgets totals;
 
 private:
     void layOutLedgerList();
     void layOutReport();
     void layOutSettings();
+    void layOutCatalogue(QWidget* settingsPanel);
     void layOutTotals();
     void layOutEntryPanel();
 

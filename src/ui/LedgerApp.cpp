@@ -1,5 +1,6 @@
 #include "ui/LedgerApp.h"
 
+#include "access/PasswordRules.h"
 #include "session/Exit.h"
 #include "ui/ControlNames.h"
 #include "ui/EventHooks.h"
@@ -17,11 +18,13 @@ LedgerApp::LedgerApp(Platform& platform, DataFolders folders)
       entry_(session_, form1_.entry, *this),
       report_(session_, form1_.report, *this),
       settings_(session_, form1_.settings, *this),
+      catalogue_(session_, form1_.catalogue, *this),
       totals_(session_, form1_.totals)
 {
     QObject::connect(form1_.Command3, &QPushButton::clicked, [this] { exitRequested(); });
     form1_.onCloseRequested = [this] { return exitRequested(); };
     onEnterKey(form1_.Tkey, [this] { entry_.openFromKeyboard(); });
+    QObject::connect(form1_.Command2, &QPushButton::clicked, [this] { settings_.open(); });
     // The keyboard rests on the off-screen key box whenever no field needs it.
     for (QPushButton* button : {form1_.Command1, form1_.Command2, form1_.Command3})
         QObject::connect(button, &QPushButton::released, [this] { restFocus(); });
@@ -36,14 +39,14 @@ void LedgerApp::start()
 void LedgerApp::showSettings()
 {
     settings_.showPermissions();
-    form1_.setWindowTitle(qtText(session_.access.WindowTitle));
+    showWindowTitle();
     form1_.hide();
     dialog_.showAtStart();
 }
 
 void LedgerApp::showCatalogue()
 {
-    settings_.fillCatalogueList();
+    catalogue_.fillList();
     entry_.fillProducts();
     form1_.Tkey->move(-2000, form1_.Tkey->y());
     report_.fillKinds();
@@ -112,6 +115,35 @@ void LedgerApp::askForAdministrator()
 {
     session_.dialog.Mode.clear();
     dialog_.ShowAdminCheck();
+}
+
+void LedgerApp::setSettingsOpen(bool open)
+{
+    form1_.Command2->setEnabled(!open);
+    entry_.setButtonEnabled(!open);
+    if (!open)
+        catalogue_.close();
+}
+
+void LedgerApp::askToConfirmDeleteAll()
+{
+    dialog_.showDeleteConfirmation();
+}
+
+void LedgerApp::askForCatalogueEditing()
+{
+    session_.dialog.Mode = kCatalogueEditingMode;
+    dialog_.ShowAdminCheck();
+}
+
+void LedgerApp::openCatalogueEditor()
+{
+    catalogue_.open();
+}
+
+void LedgerApp::showWindowTitle()
+{
+    form1_.setWindowTitle(qtText(session_.access.WindowTitle));
 }
 
 } // namespace qinghe

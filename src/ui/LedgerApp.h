@@ -2,6 +2,7 @@
 
 #include "session/Session.h"
 #include "session/Startup.h"
+#include "ui/CataloguePanel.h"
 #include "ui/EntryPanel.h"
 #include "ui/Form1.h"
 #include "ui/Form2.h"
@@ -36,6 +37,11 @@ private:
     void setMainWindowEnabled(bool enabled) override;
     void administratorVerified() override;
     void askForAdministrator() override;
+    void setSettingsOpen(bool open) override;
+    void askToConfirmDeleteAll() override;
+    void showWindowTitle() override;
+    void askForCatalogueEditing() override;
+    void openCatalogueEditor() override;
 
     // What start-up shows as it goes.
     void showSettings() override;
@@ -54,6 +60,7 @@ private:
     EntryPanel entry_;
     ReportPanel report_;
     SettingsPanel settings_;
+    CataloguePanel catalogue_;
     TotalsPanel totals_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "ledger/LedgerPage.h"
 #include "ledger/SortOrder.h"
+#include "session/Deletion.h"
 #include "ui/ClickableLabel.h"
 #include "ui/ControlNames.h"
 
@@ -18,6 +19,9 @@ LedgerListPanel::LedgerListPanel(Session& session, LedgerListWidgets& widgets, P
     for (ClickableLabel* arrow : widgets_.Image1)
         QObject::connect(arrow, &ClickableLabel::clicked, [this] { headerClicked(session_.view.Ledger.SortKey); });
     QObject::connect(widgets_.VScroll1, &QScrollBar::valueChanged, [this](int page) { paged(page); });
+    for (std::size_t i = 0; i < widgets_.Labrq.size(); ++i)
+        for (ClickableLabel* cell : {widgets_.Labrq[i], widgets_.Labspm[i], widgets_.Labjg[i]})
+            QObject::connect(cell, &ClickableLabel::doubleClicked, [this, i] { rowDoubleClicked(i); });
 }
 
 void LedgerListPanel::ShowLedgerPage()
@@ -66,6 +70,19 @@ void LedgerListPanel::paged(int page)
     if (session_.view.ViewReady)
         ShowLedgerPage();
     links_.restFocus();
+}
+
+void LedgerListPanel::rowDoubleClicked(std::size_t i)
+{
+    const ClickableLabel* name = widgets_.Labspm[i];
+    const LedgerRow row{widgets_.Labrq[i]->text().toStdString(),
+                        name->text().toStdString(),
+                        name->toolTip().toStdString(),
+                        widgets_.Labjg[i]->text().toStdString(),
+                        widgets_.Labjg[i]->toolTip().toStdString(),
+                        name->property("Tag").toString().toStdString()};
+    if (deleteShownRecord(session_, row) == DeletionResult::Deleted)
+        links_.ledgerChanged();
 }
 
 } // namespace qinghe

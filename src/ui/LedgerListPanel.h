@@ -6,7 +6,8 @@
 
 namespace qinghe {
 
-// The ledger list: its page, header and arrow clicks, and paging.
+// The ledger list: its page, header and arrow clicks, paging, and deleting a row's record by a
+// double-click on any of its cells.
 class LedgerListPanel {
 public:
     LedgerListPanel(Session& session, LedgerListWidgets& widgets, PanelLinks& links);
@@ -19,10 +20,12 @@ public:
 private:
     void headerClicked(int column);
     void paged(int page);
+    void rowDoubleClicked(std::size_t row);
 
     Session& session_;
     LedgerListWidgets& widgets_;
     PanelLinks& links_;
+    // Where the live records lie in the ledger file, learnt at the run's first deletion.
 };
 
 } // namespace qinghe

@@ -21,6 +21,16 @@ public:
     virtual void administratorVerified() = 0;
     // "管理员验证": the password dialog asks for the administrator password.
     virtual void askForAdministrator() = 0;
+    // While the settings panel is open, "个人设置" and "登  记" take no input.
+    virtual void setSettingsOpen(bool open) = 0;
+    // "清除所有记录": the password dialog asks the administrator to confirm.
+    virtual void askToConfirmDeleteAll() = 0;
+    // The window title changed.
+    virtual void showWindowTitle() = 0;
+    // "商品数据": the password dialog asks for the administrator password before the product panel.
+    virtual void askForCatalogueEditing() = 0;
+    // The administrator password was given for the product panel.
+    virtual void openCatalogueEditor() = 0;
 };
 
 } // namespace qinghe

@@ -2,7 +2,7 @@
 
 #include "access/AccessTexts.h"
 #include "access/PasswordRules.h"
-#include "access/PasswordStore.h"
+#include "access/SettingsTextStore.h"
 #include "session/Messages.h"
 #include "ui/ControlNames.h"
 #include "ui/EventHooks.h"
@@ -36,7 +36,7 @@ void PasswordDialogPanel::showAtStart()
     dialog_.show();
 }
 
-void PasswordDialogPanel::ShowAdminCheck()
+void PasswordDialogPanel::openForAdministrator()
 {
     links_.setMainWindowEnabled(false);
     dialog_.show();
@@ -45,7 +45,19 @@ void PasswordDialogPanel::ShowAdminCheck()
     dialog_.Check1->setChecked(true);
     identityToggled();
     dialog_.Check1->setEnabled(false);
+}
+
+void PasswordDialogPanel::ShowAdminCheck()
+{
+    openForAdministrator();
     dialog_.Text1->setFocus();
+}
+
+void PasswordDialogPanel::showDeleteConfirmation()
+{
+    openForAdministrator();
+    dialog_.Command5->show();
+    dialog_.Command5->raise();
 }
 
 void PasswordDialogPanel::identityToggled()
@@ -74,10 +86,16 @@ void PasswordDialogPanel::confirmClicked()
         refuseTypedPassword();
         return;
     }
-    // The catalogue editor, opened for the mode value "xgsp", is not part of this window yet.
-    if (copies.Mode.empty() && outcome == ConfirmOutcome::AdmittedAsAdministrator) {
+    switch (admissionFor(copies.Mode, outcome)) {
+    case Admission::AdministratorVerified:
         session_.access.AdministratorVerified = true;
         links_.administratorVerified();
+        break;
+    case Admission::CatalogueEditing:
+        links_.openCatalogueEditor();
+        break;
+    case Admission::Plain:
+        break;
     }
     admit();
 }

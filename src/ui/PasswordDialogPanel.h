@@ -16,6 +16,8 @@ public:
     void showAtStart();
     // Opens the dialog for an administrator check while the program runs.
     void ShowAdminCheck();
+    // "清除所有记录": the same check, confirmed with "确认删除".
+    void showDeleteConfirmation();
 
 private:
     void identityToggled();
@@ -25,6 +27,8 @@ private:
     void confirmDeleteClicked();
     void refuseTypedPassword();
     void admit();
+    // The dialog over the disabled main window, asking for the administrator password.
+    void openForAdministrator();
 
     Session& session_;
     Form2& dialog_;

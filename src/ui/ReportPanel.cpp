@@ -1,12 +1,12 @@
 #include "ui/ReportPanel.h"
 
 #include "reports/ReportFamilies.h"
-#include "session/ReportSelection.h"
 #include "ui/ClickableLabel.h"
 #include "ui/ControlNames.h"
 
 #include <QComboBox>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 namespace qinghe {
 
@@ -14,6 +14,13 @@ ReportPanel::ReportPanel(Session& session, ReportWidgets& widgets, PanelLinks& l
     : session_(session), widgets_(widgets), links_(links)
 {
     QObject::connect(widgets_.Combo3, &QComboBox::activated, [this] { reportSelected(); });
+    for (std::size_t f = 0; f < widgets_.VScroll3.size(); ++f)
+        QObject::connect(widgets_.VScroll3[f], &QScrollBar::valueChanged,
+                         [this, f](int page) { paged(static_cast<ReportFamily>(f), page); });
+    for (int i = 0; i < static_cast<int>(widgets_.Labgx.size()); ++i)
+        QObject::connect(widgets_.Labgx[static_cast<std::size_t>(i)], &ClickableLabel::clicked, [this, i] { headerClicked(i); });
+    for (ClickableLabel* marker : widgets_.Image2)
+        QObject::connect(marker, &ClickableLabel::clicked, [this] { headerClicked(kOrderColumnHeader); });
 }
 
 void ReportPanel::fillKinds()
@@ -25,8 +32,15 @@ void ReportPanel::fillKinds()
 
 void ReportPanel::showPageRanges()
 {
-    for (std::size_t k = 0; k < widgets_.VScroll3.size(); ++k)
-        widgets_.VScroll3[k]->setMaximum(pageMaxOf(session_.index, static_cast<ReportFamily>(k)));
+    keepReportPagesInRange(session_);
+    for (std::size_t f = 0; f < widgets_.VScroll3.size(); ++f) {
+        const auto family = static_cast<ReportFamily>(f);
+        QScrollBar* bar = widgets_.VScroll3[f];
+        // The page is drawn by whoever changed the range, not again by the bar's own handler.
+        const QSignalBlocker quiet(bar);
+        bar->setMaximum(pageMaxOf(session_.index, family));
+        bar->setValue(session_.view.report(family).Page);
+    }
 }
 
 void ReportPanel::reportSelected()
@@ -34,13 +48,48 @@ void ReportPanel::reportSelected()
     if (!session_.view.ViewReady)
         return;
     links_.restFocus();
-    const std::optional<ReportKind> kind = selectReport(session_, widgets_.Combo3->currentIndex());
-    if (!kind)
-        return;
-    widgets_.Labgx[0]->setText(qtText(firstColumnHeader(*kind)));
+    if (const std::optional<ReportScreen> screen = runReportSelection(session_, widgets_.Combo3->currentIndex()))
+        show(*screen);
+}
+
+void ReportPanel::paged(ReportFamily bar, int page)
+{
+    if (const std::optional<ReportPage> rows = pageReport(session_, bar, page, widgets_.Combo3->currentIndex())) {
+        showRows(*rows);
+        links_.restFocus();
+    }
+}
+
+void ReportPanel::headerClicked(int header)
+{
+    if (const std::optional<ReportScreen> screen = clickReportHeader(session_, header, widgets_.Combo3->currentIndex())) {
+        links_.restFocus();
+        show(*screen);
+    }
+}
+
+void ReportPanel::show(const ReportScreen& screen)
+{
+    widgets_.Labgx[0]->setText(qtText(screen.firstHeader));
     for (QScrollBar* bar : widgets_.VScroll3)
         bar->hide();
-    widgets_.VScroll3[static_cast<std::size_t>(familyOf(*kind))]->show();
+    widgets_.VScroll3[static_cast<std::size_t>(screen.family)]->show();
+    placeSortMarkers(widgets_.Image2, widgets_.Labgx[static_cast<std::size_t>(screen.order.SortKey)], screen.order.SortDesc != 0);
+    showRows(screen.rows);
+}
+
+void ReportPanel::showRows(const ReportPage& rows)
+{
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const ReportRow& row = rows[i];
+        widgets_.Labjysj[i]->setText(qtText(row.period));
+        widgets_.Labjysj[i]->setToolTip(qtText(row.periodToolTip));
+        widgets_.Labsr[i]->setText(qtText(row.amount));
+        widgets_.Labsr[i]->setToolTip(qtText(row.amountToolTip));
+        widgets_.Laxsl[i]->setText(qtText(row.count));
+        if (row.productTag)
+            widgets_.Labjysj[i]->setProperty("Tag", qtText(*row.productTag));
+    }
 }
 
 } // namespace qinghe

@@ -1,11 +1,13 @@
 #include "ui/SettingsPanel.h"
 
-#include "catalogue/PickerItems.h"
+#include "access/AccessTexts.h"
+#include "session/Messages.h"
+#include "session/SettingsChanges.h"
 #include "ui/ControlNames.h"
 
 #include <QCheckBox>
 #include <QFrame>
-#include <QListWidget>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -18,15 +20,56 @@ SettingsPanel::SettingsPanel(Session& session, SettingsWidgets& widgets, PanelLi
                      [this](bool ticked) { permissionClicked(widgets_.Check1, Permission::OthersMayRecord, ticked); });
     QObject::connect(widgets_.Check2, &QCheckBox::toggled,
                      [this](bool ticked) { permissionClicked(widgets_.Check2, Permission::OthersMayDelete, ticked); });
+    QObject::connect(widgets_.Command14, &QPushButton::clicked, [this] { unlockClicked(); });
+    QObject::connect(widgets_.Command7, &QPushButton::clicked, [this] { changeAdminPasswordClicked(); });
+    QObject::connect(widgets_.Command8, &QPushButton::clicked, [this] { changeAccessPasswordClicked(); });
     QObject::connect(widgets_.Command10, &QPushButton::clicked, [this] { links_.askForAdministrator(); });
+    QObject::connect(widgets_.Command12, &QPushButton::clicked, [this] { windowTitleClicked(); });
+    QObject::connect(widgets_.Command9, &QPushButton::clicked, [this] { clearAllClicked(); });
+    QObject::connect(widgets_.Command13, &QPushButton::clicked, [this] { close(); });
+    setPermissionsCovered(true);
 }
 
 void SettingsPanel::showPermissions()
 {
     // Start-up moves the panel over the list panel, where it opens.
     widgets_.Picture4->move(8, widgets_.Picture4->y());
-    widgets_.Check1->setChecked(session_.access.AllowOthersToRecord);
-    widgets_.Check2->setChecked(session_.access.AllowOthersToDelete);
+    for (auto [box, ticked] : {std::pair{widgets_.Check1, session_.access.AllowOthersToRecord},
+                               std::pair{widgets_.Check2, session_.access.AllowOthersToDelete}}) {
+        const QSignalBlocker quiet(box);
+        box->setChecked(ticked);
+    }
+}
+
+void SettingsPanel::open()
+{
+    widgets_.Picture4->show();
+    widgets_.Picture4->raise();
+    session_.view.SettingsOpen = true;
+    links_.setSettingsOpen(true);
+    widgets_.Text4[0]->clear();
+    setPermissionsCovered(true);
+}
+
+void SettingsPanel::close()
+{
+    widgets_.Picture4->hide();
+    session_.view.SettingsOpen = false;
+    links_.setSettingsOpen(false);
+    links_.restFocus();
+}
+
+void SettingsPanel::setPermissionsCovered(bool covered)
+{
+    widgets_.Command14->setVisible(covered);
+    widgets_.Check1->setVisible(!covered);
+    widgets_.Check2->setVisible(!covered);
+}
+
+void SettingsPanel::unlockClicked()
+{
+    if (unlockPermissions(session_, widgets_.Text4[0]->text().toStdString()))
+        setPermissionsCovered(false);
 }
 
 void SettingsPanel::permissionClicked(QCheckBox* box, Permission permission, bool ticked)
@@ -38,10 +81,40 @@ void SettingsPanel::permissionClicked(QCheckBox* box, Permission permission, boo
     box->setChecked(!ticked);
 }
 
-void SettingsPanel::fillCatalogueList()
+void SettingsPanel::emptyPasswordBoxes(std::size_t first, std::size_t second)
 {
-    for (int slot = 1; slot <= kCatalogueSlots; ++slot)
-        widgets_.List1->addItem(qtText(catalogueListItem(session_.Products[static_cast<std::size_t>(slot)])));
+    for (const std::size_t box : {std::size_t{0}, first, second})
+        widgets_.Text4[box]->clear();
+}
+
+void SettingsPanel::changeAdminPasswordClicked()
+{
+    const std::string current = widgets_.Text4[0]->text().toStdString();
+    const std::string first = widgets_.Text4[1]->text().toStdString();
+    const std::string second = widgets_.Text4[2]->text().toStdString();
+    if (changeAdminPassword(session_, {current, first, second}))
+        emptyPasswordBoxes(1, 2);
+}
+
+void SettingsPanel::changeAccessPasswordClicked()
+{
+    const std::string current = widgets_.Text4[0]->text().toStdString();
+    const std::string first = widgets_.Text4[3]->text().toStdString();
+    const std::string second = widgets_.Text4[4]->text().toStdString();
+    if (changeAccessPassword(session_, {current, first, second}))
+        emptyPasswordBoxes(3, 4);
+}
+
+void SettingsPanel::windowTitleClicked()
+{
+    if (askWindowTitle(session_))
+        links_.showWindowTitle();
+}
+
+void SettingsPanel::clearAllClicked()
+{
+    showStop(session_.platform, texts::kNotSupported);
+    links_.askToConfirmDeleteAll();
 }
 
 void SettingsPanel::showAdministratorVerified()

@@ -1,28 +1,38 @@
 #pragma once
 
+#include "session/Permissions.h"
 #include "session/Session.h"
 #include "ui/Form1.h"
-#include "session/Permissions.h"
 #include "ui/PanelLinks.h"
 
 class QCheckBox;
 
 namespace qinghe {
 
-// The personal-settings panel: the permission boxes, "管理员验证" and the catalogue list.
+// The personal-settings panel: password changes, the permission boxes under their cover,
+// "管理员验证", the window title and "清除所有记录".
 class SettingsPanel {
 public:
     SettingsPanel(Session& session, SettingsWidgets& widgets, PanelLinks& links);
 
-    // The boxes as the settings file has them; ticking a box writes its flag back, as a click does.
+    // The boxes as the settings file has them, without writing: start-up writes them back itself.
     void showPermissions();
-    // The catalogue list: all 511 slots, empty ones included.
-    void fillCatalogueList();
     // "管理员验证" stays disabled for the rest of the run.
     void showAdministratorVerified();
+    // "个人设置": the panel opens with the current-password box empty and the permissions covered.
+    void open();
 
 private:
+    void close();
+    void setPermissionsCovered(bool covered);
+    void unlockClicked();
     void permissionClicked(QCheckBox* box, Permission permission, bool ticked);
+    void changeAdminPasswordClicked();
+    void changeAccessPasswordClicked();
+    void windowTitleClicked();
+    void clearAllClicked();
+    // Empties the current-password box and the two given boxes.
+    void emptyPasswordBoxes(std::size_t first, std::size_t second);
 
     Session& session_;
     SettingsWidgets& widgets_;

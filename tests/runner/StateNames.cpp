@@ -97,6 +97,14 @@ std::optional<std::string> hiddenList(const Session& s, std::optional<int> index
     return i < 3 ? listProperty(s.index.RecordLists[i], property) : listProperty(s.index.Days.lists[i - 3], property);
 }
 
+// Combo4, the work list of the year, month and product reports.
+std::optional<std::string> workList(const Session& s, std::optional<int> index, const std::string& property)
+{
+    if (index)
+        return std::nullopt;
+    return listProperty(s.view.Combo4, property);
+}
+
 const std::map<std::string, Reader>& readers()
 {
     static const std::map<std::string, Reader> table = {
@@ -137,6 +145,7 @@ const std::map<std::string, Reader>& readers()
         {"ProductAmount", summaryColumn(&DateIndex::ProductSums, &ProductRow::ProductAmount)},
         {"ProductCount", summaryColumn(&DateIndex::ProductSums, &ProductRow::ProductCount)},
         {"Combo1", hiddenList},
+        {"Combo4", workList},
     };
     return table;
 }

@@ -140,7 +140,7 @@ FileAccess PosixFileSystem::accessOf(const std::string& path)
     if (!S_ISREG(info.st_mode))
         return FileAccess::Unreadable;
     // Trying is the only answer that holds for every user, the owner of the file and root alike.
-    for (const auto [flags, access] : {std::pair{O_RDWR, FileAccess::ReadWrite}, std::pair{O_RDONLY, FileAccess::ReadOnly}}) {
+    for (const auto& [flags, access] : {std::pair{O_RDWR, FileAccess::ReadWrite}, std::pair{O_RDONLY, FileAccess::ReadOnly}}) {
         const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
         if (fd >= 0) {
             ::close(fd);

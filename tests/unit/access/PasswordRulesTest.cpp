@@ -63,5 +63,51 @@ TEST(PasswordRulesTest, PromptFollowsTheBoxAndTheAccessPassword)
     EXPECT_EQ(promptText(promptFor(false, "fcbPIYD5210")), texts::kNoAccessPassword);
 }
 
+TEST(PasswordRulesTest, PasswordChangesAreCheckedInTheirOrder)
+{
+    using texts::kAdminPasswordIncorrect, texts::kOldAdminPasswordIncorrect, texts::kPasswordLength, texts::kPasswordsDiffer;
+    const std::optional<std::string_view> accepted;
+    struct Case {
+        const char* what;
+        bool administrator; // which change: the administrator password, or the access password
+        std::string_view stored;
+        PasswordChangeInput input;
+        std::optional<std::string_view> problem;
+    };
+    const Case cases[] = {
+        {"wrong current password first", true, "abcd", {"abce", "xy", "z"}, kOldAdminPasswordIncorrect},
+        {"no current password before one is set", true, "fcbPIYD5210", {"", "wxyz", "wxyz"}, accepted},
+        {"three characters", true, "abcd", {"abcd", "xyz", "xyz"}, kPasswordLength},
+        {"four characters", true, "abcd", {"abcd", "wxyz", "wxyz"}, accepted},
+        {"eighteen characters", true, "abcd", {"abcd", "123456789012345678", "123456789012345678"}, accepted},
+        {"nineteen characters", true, "abcd", {"abcd", "1234567890123456789", "1234567890123456789"}, kPasswordLength},
+        {"length before the second entry", true, "abcd", {"abcd", "xyz", "other"}, kPasswordLength},
+        {"entries differ", true, "abcd", {"abcd", "wxyz", "wxyZ"}, kPasswordsDiffer},
+        {"eleven Chinese characters are too many bytes", true, "abcd",
+         {"abcd", "一二三四五六七八九十一二", "一二三四五六七八九十一二"}, texts::kPasswordTooLong},
+        {"access: wrong administrator password", false, "abcd", {"1234", "1", "1"}, kAdminPasswordIncorrect},
+        {"access: no password before one is set either", false, "fcbPIYD5210", {"", "1", "1"}, kAdminPasswordIncorrect},
+        {"access: one character", false, "abcd", {"abcd", "1", "1"}, accepted},
+        {"access: empty means none", false, "abcd", {"abcd", "", ""}, accepted},
+        {"access: nineteen characters", false, "abcd", {"abcd", "1234567890123456789", "1234567890123456789"}, kPasswordLength},
+        {"access: entries differ", false, "abcd", {"abcd", "12", "13"}, kPasswordsDiffer},
+    };
+    for (const Case& c : cases) {
+        const auto problem = c.administrator ? adminPasswordChangeProblem(c.stored, c.input)
+                                             : accessPasswordChangeProblem(c.stored, c.input);
+        EXPECT_EQ(problem, c.problem) << c.what;
+    }
+    EXPECT_EQ(storedAccessPassword(""), "fcbPIYD5210");
+    EXPECT_EQ(storedAccessPassword("1"), "1");
+}
+
+TEST(PasswordRulesTest, TitleTheSettingsRecordCannotHoldIsRefusedAsATitle)
+{
+    EXPECT_EQ(storageProblem("新华路小卖部", SettingsText::Title), std::nullopt);
+    EXPECT_EQ(storageProblem("青禾账簿新华路第一分店小卖部", SettingsText::Title), texts::kTitleTooLong);
+    EXPECT_EQ(storageProblem("😀", SettingsText::Title), texts::kTitleUnstorable);
+    EXPECT_EQ(storageProblem("😀"), texts::kPasswordUnstorable);
+}
+
 } // namespace
 } // namespace qinghe

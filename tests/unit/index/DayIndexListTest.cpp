@@ -64,6 +64,21 @@ TEST(DateIndexDayListTest, NewFiguresKeepPrefixAndPosition)
     EXPECT_EQ(list.findDay(kMarch3), std::nullopt);
 }
 
+TEST(DateIndexDayListTest, RemovingAnItemKeepsTheOthersInTheirOrder)
+{
+    DayIndexList list(DayOrder::ByAmount);
+    list.insert(kMarch1, {3.0F, 1, 0.0F, 0});
+    list.insert(kMarch2, {2.0F, 1, 0.0F, 0});
+    list.insert(kMarch3, {1.0F, 1, 0.0F, 0});
+    list.replaceFigures(2, {0.5F, 1, 0.0F, 0});
+    list.removeAt(1);
+    list.removeAt(7);
+    ASSERT_EQ(list.size(), 2U);
+    EXPECT_EQ(list.itemText(0), "+0000000001.00|20240303+0000000001.000001+0000000000.000000");
+    EXPECT_EQ(list.itemText(1), "+0000000003.00|20240301+0000000000.500001+0000000000.000000");
+    EXPECT_EQ(list.findDay(kMarch2), std::nullopt);
+}
+
 TEST(DateIndexDayListTest, ReadingOutsideTheListGivesNothing)
 {
     DayIndexList list(DayOrder::ByAmount);

@@ -297,7 +297,7 @@ TEST_F(MirroredWriteTest, FailedPrimaryWriteIsNotCopiedToTheMirror)
     }
 }
 
-TEST_F(MirroredWriteTest, PermissionFlagGoesToThePrimaryAloneAsTwoBytes)
+TEST_F(MirroredWriteTest, PermissionFlagGoesToThePrimaryThenTheMirrorAsTwoBytes)
 {
     std::vector<std::byte> settings = settingsWithCount(3);
     settings[10] = std::byte{0x5a}; // left over from an older program: not this write's business
@@ -307,18 +307,21 @@ TEST_F(MirroredWriteTest, PermissionFlagGoesToThePrimaryAloneAsTwoBytes)
     store.openMirrors();
     world.writesTried.clear();
 
-    EXPECT_TRUE(store.writePermissionFlag(kAllowRecordFlagOffset, true));
-    EXPECT_TRUE(store.writePermissionFlag(kAllowDeleteFlagOffset, true));
-    EXPECT_EQ(world.writesTried, (std::vector<std::string>{primary(kSettingsFileName), primary(kSettingsFileName)}));
+    EXPECT_EQ(store.writePermissionFlag(kAllowRecordFlagOffset, true), WriteResult::Written);
+    EXPECT_TRUE(store.rewritePermissionFlag(kAllowDeleteFlagOffset, true));
+    EXPECT_EQ(world.writesTried,
+              (std::vector<std::string>{primary(kSettingsFileName), mirror(kSettingsMirrorName), primary(kSettingsFileName)}));
     const auto flagBytes = [](const std::string& path) {
         const std::vector<std::byte> file = readWholeFile(path);
         return hex(std::span(file).subspan(8, 8));
     };
     EXPECT_EQ(flagBytes(primary(kSettingsFileName)), "01 00 5a 00 01 00 00 00");
-    EXPECT_EQ(flagBytes(mirror(kSettingsMirrorName)), "00 00 00 00 00 00 00 00");
+    // The start-up rewrite leaves the mirror's flag as it was.
+    EXPECT_EQ(flagBytes(mirror(kSettingsMirrorName)), "01 00 00 00 00 00 00 00");
 
-    EXPECT_TRUE(store.writePermissionFlag(kAllowRecordFlagOffset, false));
+    EXPECT_EQ(store.writePermissionFlag(kAllowRecordFlagOffset, false), WriteResult::Written);
     EXPECT_EQ(flagBytes(primary(kSettingsFileName)), "00 00 5a 00 01 00 00 00");
+    EXPECT_EQ(flagBytes(mirror(kSettingsMirrorName)), "00 00 00 00 00 00 00 00");
 }
 
 // ---- the stored live count -------------------------------------------------------------------

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "index/DateIndex.h"
+#include "reports/ReportRows.h"
+#include "reports/ReportWorkList.h"
+
+namespace qinghe {
+
+// The period reports: one row per year, month or day that holds records, with its amount and its
+// number of records. Without expenses a row counts only the records priced zero or more.
+//
+// The year and month reports sort their summary rows into the work list when `rebuild` is set,
+// and otherwise page through the list as it stands.
+ReportPage BuildYearReport(const SummaryTable<YearRow, kYearRows>& years, ReportWorkList& Combo4,
+                           const PageRequest& request, bool withExpenses, bool rebuild);
+ReportPage BuildMonthReport(const SummaryTable<MonthRow, kMonthRows>& months, ReportWorkList& Combo4,
+                            const PageRequest& request, bool withExpenses, bool rebuild);
+
+// The day report reads the day list of its order column, which is kept sorted as records come and
+// go. The lists are ordered by each day's figures over all its records, as they were when the
+// day's item was made, in both variants: without expenses, the amount order follows the net.
+ReportPage BuildDayReport(const DayTable& days, const PageRequest& request, bool withExpenses);
+
+} // namespace qinghe

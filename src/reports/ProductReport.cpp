@@ -1,0 +1,42 @@
+#include "reports/ProductReport.h"
+
+#include "ledger/TextCells.h"
+
+namespace qinghe {
+
+namespace {
+
+std::vector<WorkListItem> workItemsOf(const SummaryTable<ProductRow, kProductRows>& productSums)
+{
+    std::vector<WorkListItem> items;
+    items.reserve(static_cast<std::size_t>(productSums.LastIndex + 1));
+    for (std::int32_t n = 0; n <= productSums.LastIndex; ++n) {
+        const ProductRow& row = productSums.rows[static_cast<std::size_t>(n)];
+        items.push_back({row.ProductIndex, row.ProductAmount, row.ProductCount});
+    }
+    return items;
+}
+
+std::string nameOf(const Catalogue& products, std::int32_t product)
+{
+    return product >= 0 && static_cast<std::size_t>(product) < products.size() ? products[static_cast<std::size_t>(product)].name
+                                                                                : std::string();
+}
+
+} // namespace
+
+ReportPage BuildProductReport(const SummaryTable<ProductRow, kProductRows>& productSums, const Catalogue& products,
+                              ReportWorkList& Combo4, const PageRequest& request, bool rebuild)
+{
+    if (rebuild || !Combo4.holds(ReportKind::Product, request.sortKey))
+        Combo4.fill(ReportKind::Product, 3, request.sortKey, workItemsOf(productSums));
+    return ShowReportPage(Combo4.size(), request, [&](std::size_t position) {
+        const WorkListItem& item = *Combo4.at(position);
+        // The name column is as narrow as the ledger list's, and long names are shortened alike.
+        FittedName name = fitProductName(nameOf(products, item.key));
+        return ReportEntry{std::move(name.caption), std::move(name.toolTip), item.amount, workListCountText(item.count),
+                           std::to_string(item.key)};
+    });
+}
+
+} // namespace qinghe

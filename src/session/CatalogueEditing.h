@@ -1,0 +1,25 @@
+#pragma once
+
+#include "session/Session.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace qinghe {
+
+// The product panel opens: the catalogue file is opened for editing. False, with the operator
+// told, when it cannot be.
+bool openCatalogueEditor(Session& session);
+void closeCatalogueEditor(Session& session);
+
+// The product of a list row (slot row + 1) as the file holds it now; a damaged record reads as
+// an empty slot.
+Product readCatalogueRow(Session& session, int row);
+
+// "修改": stores the product typed for the selected row (-1 when none is selected). The new
+// text of the row when it was stored, with a beep; nullopt when it was refused or could not be
+// written, and the operator was told.
+std::optional<std::string> storeCatalogueRow(Session& session, int row, std::string_view name, std::string_view priceText);
+
+} // namespace qinghe

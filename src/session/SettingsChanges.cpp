@@ -1,0 +1,67 @@
+#include "session/SettingsChanges.h"
+
+#include "access/AccessTexts.h"
+#include "access/SettingsTextStore.h"
+#include "session/Messages.h"
+#include "storage/StartupTexts.h"
+
+namespace qinghe {
+
+namespace {
+
+// Tells the operator what came of a write that kept the change: success, then a mirror that
+// could not follow.
+void confirmChange(Platform& platform, WriteResult result)
+{
+    platform.showMessage(std::string(texts::kMessageTitle), std::string(texts::kPasswordChanged), MessageIcon::Question,
+                         MessageButtons::Ok);
+    reportWrite(platform, result);
+}
+
+bool refuse(Platform& platform, const std::optional<std::string_view>& problem)
+{
+    if (problem)
+        showStop(platform, *problem);
+    return problem.has_value();
+}
+
+} // namespace
+
+bool changeAdminPassword(Session& session, const PasswordChangeInput& input)
+{
+    if (refuse(session.platform, adminPasswordChangeProblem(session.access.AdminPassword, input)))
+        return false;
+    const WriteResult result = setpas(session.store, session.access, input.first);
+    if (result == WriteResult::PrimaryFailed)
+        return !reportWrite(session.platform, result);
+    session.dialog.AdminCopy = session.access.AdminPassword;
+    confirmChange(session.platform, result);
+    return true;
+}
+
+bool changeAccessPassword(Session& session, const PasswordChangeInput& input)
+{
+    if (refuse(session.platform, accessPasswordChangeProblem(session.access.AdminPassword, input)))
+        return false;
+    const WriteResult result = storeAccessPassword(session.store, session.access, storedAccessPassword(input.first));
+    if (result == WriteResult::PrimaryFailed)
+        return !reportWrite(session.platform, result);
+    session.dialog.AccessCopy = session.access.AccessPassword;
+    confirmChange(session.platform, result);
+    return true;
+}
+
+std::optional<std::string> askWindowTitle(Session& session)
+{
+    if (!session.access.AdministratorVerified)
+        return std::nullopt;
+    const std::optional<std::string> typed =
+        session.platform.askText(std::string(texts::kMessageTitle), std::string(texts::kTitlePrompt), session.access.WindowTitle);
+    if (!typed || refuse(session.platform, storageProblem(*typed, SettingsText::Title)))
+        return std::nullopt;
+    if (reportWrite(session.platform, storeWindowTitle(session.store, session.access, *typed)))
+        return std::nullopt;
+    return typed;
+}
+
+} // namespace qinghe

@@ -1,0 +1,89 @@
+#include "ui/CataloguePanel.h"
+
+#include "catalogue/PickerItems.h"
+#include "catalogue/ProductEdit.h"
+#include "session/CatalogueEditing.h"
+#include "ui/ControlNames.h"
+#include "ui/EventHooks.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace qinghe {
+
+CataloguePanel::CataloguePanel(Session& session, CatalogueWidgets& widgets, PanelLinks& links)
+    : session_(session), widgets_(widgets), links_(links)
+{
+    QObject::connect(widgets_.Command16, &QPushButton::clicked, [this] { links_.askForCatalogueEditing(); });
+    QObject::connect(widgets_.Command15, &QPushButton::clicked, [this] { store(); });
+    QObject::connect(widgets_.Command17, &QPushButton::clicked, [this] { close(); });
+    // A click on the row already selected loads it again, as does moving to another row.
+    QObject::connect(widgets_.List1, &QListWidget::currentRowChanged, [this](int row) { rowSelected(row); });
+    QObject::connect(widgets_.List1, &QListWidget::itemClicked,
+                     [this](QListWidgetItem* item) { rowSelected(widgets_.List1->row(item)); });
+    onEnterKey(widgets_.Text3, [this] {
+        widgets_.Text5->setFocus();
+        widgets_.Text5->selectAll();
+    });
+    onEnterKey(widgets_.Text5, [this] { storeAndMoveOn(); });
+}
+
+void CataloguePanel::fillList()
+{
+    for (int slot = 1; slot <= kCatalogueSlots; ++slot)
+        widgets_.List1->addItem(qtText(catalogueListItem(session_.Products[static_cast<std::size_t>(slot)])));
+}
+
+void CataloguePanel::open()
+{
+    if (!openCatalogueEditor(session_))
+        return;
+    {
+        const QSignalBlocker quiet(widgets_.List1);
+        widgets_.List1->setCurrentRow(-1);
+    }
+    widgets_.Text3->clear();
+    widgets_.Text5->clear();
+    widgets_.Command16->setEnabled(false);
+    widgets_.Frame2->show();
+}
+
+void CataloguePanel::close()
+{
+    widgets_.Frame2->hide();
+    widgets_.Command16->setEnabled(true);
+    closeCatalogueEditor(session_);
+}
+
+void CataloguePanel::rowSelected(int row)
+{
+    if (row < 0)
+        return;
+    const Product product = readCatalogueRow(session_, row);
+    widgets_.Text3->setText(qtText(product.name));
+    widgets_.Text5->setText(qtText(priceEditText(product.price)));
+    widgets_.Text3->setFocus();
+    widgets_.Text3->selectAll();
+}
+
+void CataloguePanel::store()
+{
+    const int row = widgets_.List1->currentRow();
+    const std::optional<std::string> listRow =
+        storeCatalogueRow(session_, row, widgets_.Text3->text().toStdString(), widgets_.Text5->text().toStdString());
+    if (listRow)
+        widgets_.List1->item(row)->setText(qtText(*listRow));
+}
+
+void CataloguePanel::storeAndMoveOn()
+{
+    store();
+    // The operator works down the list with name, Enter, price, Enter, also past a refused row.
+    const int next = widgets_.List1->currentRow() + 1;
+    widgets_.List1->setCurrentRow(next < widgets_.List1->count() ? next : 0);
+}
+
+} // namespace qinghe
