@@ -16,9 +16,9 @@ LedgerRow ledgerRow(const Catalogue& products, const RecordItem& record)
             std::move(fitted.toolTip), price.fixed2(), CapitalAmount(price), std::to_string(record.product)};
 }
 
-std::array<LedgerRow, kRowsPerPage> ledgerPage(const RecordIndexList& list, const Catalogue& products, bool descending, int page)
+LedgerPageItems ledgerPageItems(const RecordIndexList& list, bool descending, int page)
 {
-    std::array<LedgerRow, kRowsPerPage> rows;
+    LedgerPageItems items;
     const long long count = static_cast<long long>(list.size());
     for (int i = 0; i < kRowsPerPage; ++i) {
         const long long offset = static_cast<long long>(page) * kRowsPerPage + i;
@@ -26,8 +26,17 @@ std::array<LedgerRow, kRowsPerPage> ledgerPage(const RecordIndexList& list, cons
         if (position < 0 || position >= count)
             continue;
         if (const RecordItem* record = list.at(static_cast<std::size_t>(position)))
-            rows[static_cast<std::size_t>(i)] = ledgerRow(products, *record);
+            items[static_cast<std::size_t>(i)] = *record;
     }
+    return items;
+}
+
+std::array<LedgerRow, kRowsPerPage> ledgerRows(const LedgerPageItems& items, const Catalogue& products)
+{
+    std::array<LedgerRow, kRowsPerPage> rows;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i])
+            rows[i] = ledgerRow(products, *items[i]);
     return rows;
 }
 

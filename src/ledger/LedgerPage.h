@@ -5,6 +5,7 @@
 #include "storage/PageRows.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace qinghe {
@@ -23,7 +24,12 @@ struct LedgerRow {
 // A record as a row, with its product's name and price from the catalogue loaded at start-up.
 LedgerRow ledgerRow(const Catalogue& products, const RecordItem& record);
 
-// The 30 rows of page `page` of the list, read from the end when descending.
-std::array<LedgerRow, kRowsPerPage> ledgerPage(const RecordIndexList& list, const Catalogue& products, bool descending, int page);
+// The records of the 30 rows of page `page` of the list, read from the end when descending;
+// nullopt for a row past the end.
+using LedgerPageItems = std::array<std::optional<RecordItem>, kRowsPerPage>;
+LedgerPageItems ledgerPageItems(const RecordIndexList& list, bool descending, int page);
+
+// The rows that show those records, with the catalogue loaded at start-up.
+std::array<LedgerRow, kRowsPerPage> ledgerRows(const LedgerPageItems& items, const Catalogue& products);
 
 } // namespace qinghe

@@ -6,6 +6,7 @@
 #include "session/Exit.h"
 #include "session/Messages.h"
 #include "session/ReportSelection.h"
+#include "session/ShownRows.h"
 #include "storage/PageRows.h"
 #include "storage/StartupTexts.h"
 
@@ -29,6 +30,7 @@ DeletionResult deleteShownRecord(Session& session, const LedgerRow& row)
         return DeletionResult::Unchanged;
     }
 
+    const std::optional<ReportKind> reportShown = view.ShownReport;
     view.ViewReady = false;
     platform.letEventsRun();
     if (platform.processEnded())
@@ -45,6 +47,10 @@ DeletionResult deleteShownRecord(Session& session, const LedgerRow& row)
     view.ViewReady = true;
 
     if (view.ExitPending) {
+        // The saved view is what the tables would show after the deletion.
+        showLedgerPage(session);
+        view.ShownReport.reset();
+        runReportSelection(session, static_cast<int>(reportShown.value_or(kFirstReportKind)));
         requestExit(session);
         return DeletionResult::Ended;
     }

@@ -1,6 +1,7 @@
 #include "session/Exit.h"
 
 #include "session/Messages.h"
+#include "session/ViewStateFile.h"
 #include "storage/StartupTexts.h"
 
 namespace qinghe {
@@ -12,6 +13,7 @@ bool requestExit(Session& session)
         session.view.ExitPending = true;
         return false;
     }
+    saveViewState(session);
     session.platform.endProcess();
     return true;
 }

@@ -4,7 +4,7 @@
 
 namespace qinghe {
 
-// "退  出" and the window frame. True when the run ended. While the index is still being built
+// "退  出" and the window frame: the view is saved and the run ends; true then. While the index is still being built
 // the exit waits: the operator is told to try later, ExitPending is set, and the caller hides
 // the window; the end of the build then ends the run.
 bool requestExit(Session& session);

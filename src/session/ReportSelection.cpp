@@ -3,6 +3,7 @@
 #include "ledger/SortOrder.h"
 #include "reports/ReportBuild.h"
 #include "reports/ReportFamilies.h"
+#include "session/ShownRows.h"
 
 #include <algorithm>
 
@@ -14,7 +15,9 @@ ReportPage buildPage(Session& session, ReportKind kind, bool rebuild)
 {
     const TableView& view = session.view.report(familyOf(kind));
     const PageRequest request{view.SortKey, view.SortDesc != 0, view.Page};
-    return buildReport(kind, session.index, session.Products, session.view.Combo4, request, rebuild);
+    ReportPage page = buildReport(kind, session.index, session.Products, session.view.Combo4, request, rebuild);
+    keepReportRows(session, page);
+    return page;
 }
 
 } // namespace

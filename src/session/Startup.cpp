@@ -7,6 +7,7 @@
 #include "session/Messages.h"
 #include "session/Permissions.h"
 #include "session/PrimaryLoad.h"
+#include "session/ViewStateFile.h"
 #include "storage/StartupTexts.h"
 #include "storage/InstalledFiles.h"
 
@@ -80,7 +81,7 @@ void startUp(Session& session, StartupScreen& screen)
     screen.showPageRanges();
     if (!buildIndex(session, screen))
         return;
-    screen.showReady();
+    screen.showReady(restoreViewState(session));
     reconcileLiveCount(store, session.ledger);
     store.openMirrors();
 }

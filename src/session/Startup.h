@@ -15,8 +15,9 @@ public:
     virtual void showCatalogue() = 0;
     // The ranges of the page bars, after the ledger is read and again after the index is built.
     virtual void showPageRanges() = 0;
-    // The index is built and the window may be used: the first ledger page and the totals.
-    virtual void showReady() = 0;
+    // The index is built, the last view restored and the window may be used: the ledger rows
+    // as restored, the report of `kind` built afresh, and the totals.
+    virtual void showReady(ReportKind kind) = 0;
 };
 
 // The load handler of the main window, from the single-copy check to the open mirrors. The

@@ -2,6 +2,8 @@
 
 #include "reports/ReportKinds.h"
 #include "reports/ReportWorkList.h"
+#include "storage/PageRows.h"
+#include "storage/RecordCodecs.h"
 
 #include <array>
 #include <cstdint>
@@ -33,6 +35,16 @@ struct ViewState {
     bool ExitPending = false;
     // The personal-settings panel covers the list: no entry starts meanwhile.
     bool SettingsOpen = false;
+    // What the two tables show now, row by row, as the view-state file keeps it; a ledger row of
+    // minute -1 is empty. Saved at an orderly exit and restored at the next start.
+    std::array<ViewStateRow, kRowsPerPage> ShownRows = emptyRows();
+
+    static std::array<ViewStateRow, kRowsPerPage> emptyRows()
+    {
+        std::array<ViewStateRow, kRowsPerPage> rows;
+        rows.fill(emptyViewRow());
+        return rows;
+    }
 
     TableView& report(ReportFamily family) { return Reports[static_cast<std::size_t>(family)]; }
     const TableView& report(ReportFamily family) const { return Reports[static_cast<std::size_t>(family)]; }

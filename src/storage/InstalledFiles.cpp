@@ -35,8 +35,7 @@ std::vector<std::byte> installedSettingsFile()
 std::vector<std::byte> installedViewStateFile()
 {
     std::vector<std::byte> file(kViewStateFileSize);
-    ViewStateRow emptyRow;
-    emptyRow.ledgerRow = LedgerRecord{0, -1, static_cast<double>(kDeletionMarkDay)};
+    const ViewStateRow emptyRow = emptyViewRow();
     for (int row = 0; row < kViewRows; ++row)
         place(file, static_cast<std::size_t>(row) * kViewRowSize, *encodeViewStateRow(emptyRow));
     ViewStateTail tail;

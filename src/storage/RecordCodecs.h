@@ -102,6 +102,14 @@ struct ViewStateRow {
     bool operator==(const ViewStateRow&) const = default;
 };
 
+// A row that shows nothing in either table: minute -1 and the deletion mark's date, no text.
+inline ViewStateRow emptyViewRow()
+{
+    ViewStateRow row;
+    row.ledgerRow = LedgerRecord{0, -1, 2958465.0};
+    return row;
+}
+
 using ViewStateRowBytes = std::array<std::byte, kViewRowSize>;
 std::optional<ViewStateRowBytes> encodeViewStateRow(const ViewStateRow& row);
 // A report text that is too long or not GBK reads as an empty report row.

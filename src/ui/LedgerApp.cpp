@@ -58,9 +58,12 @@ void LedgerApp::showPageRanges()
     report_.showPageRanges();
 }
 
-void LedgerApp::showReady()
+void LedgerApp::showReady(ReportKind kind)
 {
-    list_.ShowLedgerPage();
+    list_.showPageRange();
+    list_.showRestored();
+    report_.showPageRanges();
+    report_.showRestored(kind);
     totals_.ShowTotals();
 }
 

@@ -47,7 +47,7 @@ private:
     void showSettings() override;
     void showCatalogue() override;
     void showPageRanges() override;
-    void showReady() override;
+    void showReady(ReportKind kind) override;
 
     // "退  出" and the window frame; true when the run ended.
     bool exitRequested();

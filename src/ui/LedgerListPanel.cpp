@@ -1,8 +1,8 @@
 #include "ui/LedgerListPanel.h"
 
-#include "ledger/LedgerPage.h"
 #include "ledger/SortOrder.h"
 #include "session/Deletion.h"
+#include "session/ShownRows.h"
 #include "ui/ClickableLabel.h"
 #include "ui/ControlNames.h"
 
@@ -26,9 +26,17 @@ LedgerListPanel::LedgerListPanel(Session& session, LedgerListWidgets& widgets, P
 
 void LedgerListPanel::ShowLedgerPage()
 {
-    const TableView& view = session_.view.Ledger;
-    const RecordIndexList& list = session_.index.RecordLists[static_cast<std::size_t>(view.SortKey)];
-    const auto rows = ledgerPage(list, session_.Products, view.SortDesc == 1, view.Page);
+    showRows(showLedgerPage(session_));
+}
+
+void LedgerListPanel::showRestored()
+{
+    showRows(showRestoredLedgerPage(session_));
+    placeMarkers();
+}
+
+void LedgerListPanel::showRows(const std::array<LedgerRow, kRowsPerPage>& rows)
+{
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const LedgerRow& row = rows[i];
         widgets_.Labrq[i]->setText(qtText(row.dateTime));
@@ -39,6 +47,12 @@ void LedgerListPanel::ShowLedgerPage()
         if (!row.productTag.empty())
             widgets_.Labspm[i]->setProperty("Tag", qtText(row.productTag));
     }
+}
+
+void LedgerListPanel::placeMarkers()
+{
+    const TableView& view = session_.view.Ledger;
+    placeSortMarkers(widgets_.Image1, widgets_.Label1[static_cast<std::size_t>(view.SortKey)], view.SortDesc == 1);
 }
 
 void LedgerListPanel::showPageRange()
@@ -54,13 +68,8 @@ void LedgerListPanel::headerClicked(int column)
     if (!session_.view.ViewReady)
         return;
     TableView& view = session_.view.Ledger;
-    if (clickHeader(view.SortKey, view.SortDesc, static_cast<std::int16_t>(column))) {
-        const ClickableLabel* header = widgets_.Label1[static_cast<std::size_t>(column)];
-        for (ClickableLabel* arrow : widgets_.Image1)
-            arrow->move(sortArrowLeft(header->x(), header->width()), arrow->y());
-    }
-    widgets_.Image1[0]->setVisible(view.SortDesc == 0);
-    widgets_.Image1[1]->setVisible(view.SortDesc == 1);
+    clickHeader(view.SortKey, view.SortDesc, static_cast<std::int16_t>(column));
+    placeMarkers();
     ShowLedgerPage();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ledger/LedgerPage.h"
 #include "session/Session.h"
 #include "ui/Form1.h"
 #include "ui/PanelLinks.h"
@@ -14,6 +15,9 @@ public:
 
     // Fills the 30 rows for the current order and page.
     void ShowLedgerPage();
+    // Start-up: the rows as the last run left them on page 0, any other page drawn afresh, and
+    // the sort markers at the restored order.
+    void showRestored();
     // The page bar's range and value from the ledger's size and the current page.
     void showPageRange();
 
@@ -21,11 +25,12 @@ private:
     void headerClicked(int column);
     void paged(int page);
     void rowDoubleClicked(std::size_t row);
+    void showRows(const std::array<LedgerRow, kRowsPerPage>& rows);
+    void placeMarkers();
 
     Session& session_;
     LedgerListWidgets& widgets_;
     PanelLinks& links_;
-    // Where the live records lie in the ledger file, learnt at the run's first deletion.
 };
 
 } // namespace qinghe

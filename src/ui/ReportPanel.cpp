@@ -52,6 +52,12 @@ void ReportPanel::reportSelected()
         show(*screen);
 }
 
+void ReportPanel::showRestored(ReportKind kind)
+{
+    widgets_.Combo3->setCurrentIndex(static_cast<int>(kind));
+    reportSelected();
+}
+
 void ReportPanel::paged(ReportFamily bar, int page)
 {
     if (const std::optional<ReportPage> rows = pageReport(session_, bar, page, widgets_.Combo3->currentIndex())) {

@@ -20,6 +20,8 @@ public:
     void showPageRanges();
     // The report selection handler: builds the chosen kind unless it is the one already shown.
     void reportSelected();
+    // Start-up: the restored kind is selected and built on its restored page and order.
+    void showRestored(ReportKind kind);
 
 private:
     void paged(ReportFamily bar, int page);

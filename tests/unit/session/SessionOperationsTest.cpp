@@ -24,7 +24,7 @@ public:
     void showSettings() override { shown.push_back("settings"); }
     void showCatalogue() override { shown.push_back("catalogue"); }
     void showPageRanges() override { shown.push_back("ranges"); }
-    void showReady() override { shown.push_back("ready"); }
+    void showReady(ReportKind) override { shown.push_back("ready"); }
 };
 
 class SessionOperations : public ::testing::Test {
