@@ -15,7 +15,7 @@ namespace {
 Ledger generatedLedger(const Catalogue& products, int records)
 {
     Ledger ledger;
-    if (loadLedger(generatedLedgerFile(records), records, products, ledger))
+    if (loadLedger(generatedLedgerFile(records), liveRecordsIn(records), products, ledger))
         throw std::runtime_error("generated ledger did not load");
     return ledger;
 }
@@ -34,7 +34,7 @@ void BM_BuildDateIndex(benchmark::State& run)
     }
     run.SetItemsProcessed(run.iterations() * run.range(0));
 }
-BENCHMARK(BM_BuildDateIndex)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildDateIndex)->Arg(10000)->Arg(100000)->Arg(kLargeLedgerSlots)->Unit(benchmark::kMillisecond);
 
 // One entry into the index of a full-sized ledger (the lists grow by one item per iteration).
 void BM_AddRecordToIndex(benchmark::State& run)
@@ -54,7 +54,7 @@ void BM_AddRecordToIndex(benchmark::State& run)
         product = static_cast<std::int16_t>(product % kCatalogueSlots + 1);
     }
 }
-BENCHMARK(BM_AddRecordToIndex)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AddRecordToIndex)->Arg(100000)->Arg(kLargeLedgerSlots)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace qinghe::bench

@@ -12,8 +12,6 @@
 namespace qinghe::bench {
 namespace {
 
-constexpr int kLedgerSize = 100000;
-
 // The program started on the generated ledger, with deleting allowed and every question answered
 // Yes.
 struct StartedLedger {
@@ -38,12 +36,12 @@ struct StartedLedger {
     LedgerApp app;
 };
 
-// One deletion at 100000 records from the double-click on, with the question answered, the
+// One deletion from the double-click on, with the question answered, the
 // file, mirror and count writes, every in-place correction, and the redraw of the list page,
 // the current report and the totals.
 void BM_DeleteRecord(benchmark::State& run)
 {
-    const GeneratedFolders generated(kLedgerSize);
+    const GeneratedFolders generated(static_cast<int>(run.range(0)));
     StartedLedger started(generated);
     // The first deletion reads the ledger file once to learn where each record lies.
     if (!started.deleteFirstRow())
@@ -52,12 +50,12 @@ void BM_DeleteRecord(benchmark::State& run)
         if (!started.deleteFirstRow())
             run.SkipWithError("nothing was deleted");
 }
-BENCHMARK(BM_DeleteRecord)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DeleteRecord)->Arg(100000)->Arg(kLargeLedgerSlots)->Unit(benchmark::kMicrosecond);
 
 // The first deletion of a run, which also reads the ledger file once.
 void BM_FirstDeletionOfARun(benchmark::State& run)
 {
-    const GeneratedFolders generated(kLedgerSize);
+    const GeneratedFolders generated(static_cast<int>(run.range(0)));
     std::optional<StartedLedger> started;
     for (auto _ : run) {
         run.PauseTiming();
@@ -67,7 +65,7 @@ void BM_FirstDeletionOfARun(benchmark::State& run)
             run.SkipWithError("nothing was deleted");
     }
 }
-BENCHMARK(BM_FirstDeletionOfARun)->Iterations(5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FirstDeletionOfARun)->Arg(100000)->Arg(kLargeLedgerSlots)->Iterations(5)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace qinghe::bench

@@ -11,7 +11,7 @@
 
 namespace qinghe::bench {
 
-// A program folder holding a generated ledger of `records` records and its catalogue.
+// A program folder holding a generated ledger of `records` slots and its catalogue.
 class GeneratedFolders {
 public:
     explicit GeneratedFolders(int records)
@@ -30,7 +30,7 @@ public:
         }
         files.openFile(folders_.programFile(kLedgerFileName), OpenMode::ExistingOnly)->writeAt(0, generatedLedgerFile(records));
         const auto settings = files.openFile(folders_.programFile(kSettingsFileName), OpenMode::ExistingOnly);
-        settings->writeAt(kLiveCountOffset, encodeLiveCount(records));
+        settings->writeAt(kLiveCountOffset, encodeLiveCount(liveRecordsIn(records)));
         settings->writeAt(settingsRecordOffset(kAdminPasswordRecord), *encodeSettingsText("abcd"));
         base_ = base;
     }

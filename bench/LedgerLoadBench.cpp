@@ -13,12 +13,12 @@ void BM_LoadLedger(benchmark::State& run)
     const Catalogue products = generatedCatalogue();
     Ledger ledger;
     for (auto _ : run) {
-        benchmark::DoNotOptimize(loadLedger(file, static_cast<std::int32_t>(run.range(0)), products, ledger));
+        benchmark::DoNotOptimize(loadLedger(file, liveRecordsIn(static_cast<int>(run.range(0))), products, ledger));
         benchmark::DoNotOptimize(ledger.Records.data());
     }
     run.SetItemsProcessed(run.iterations() * run.range(0));
 }
-BENCHMARK(BM_LoadLedger)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadLedger)->Arg(10000)->Arg(100000)->Arg(kLargeLedgerSlots)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace qinghe::bench

@@ -15,13 +15,14 @@
 namespace qinghe::bench {
 namespace {
 
-constexpr int kRecords = 100000;
-
-// The program started on a generated ledger of 100000 records: five years, 60 months, about 1800
-// days and 511 products.
+// The program started on a generated ledger (100000 records unless told): five years, 60 months,
+// about 1800 days and 511 products, so the summaries are as large at any size.
 class StartedLedger {
 public:
-    StartedLedger() : generated_(kRecords), platform_(world_), app_(platform_, generated_.folders()) { app_.start(); }
+    explicit StartedLedger(int ledgerSlots = 100000) : generated_(ledgerSlots), platform_(world_), app_(platform_, generated_.folders())
+    {
+        app_.start();
+    }
 
     bool ready() { return app_.session().view.ViewReady; }
     Session& session() { return app_.session(); }
@@ -53,10 +54,10 @@ void allKinds(benchmark::internal::Benchmark* bench)
 // drawn differs from the one before, as a change of kind does.
 void BM_ReportKindChosen(benchmark::State& run)
 {
-    StartedLedger ledger;
+    StartedLedger ledger(static_cast<int>(run.range(0)));
     if (!ledger.ready())
         run.SkipWithError("start-up did not finish");
-    const int kind = static_cast<int>(run.range(0));
+    const int kind = static_cast<int>(run.range(1));
     TableView& order = ledger.session().view.report(familyOf(static_cast<ReportKind>(kind)));
     for (auto _ : run) {
         order.SortDesc = static_cast<std::int16_t>(1 - order.SortDesc);
@@ -64,7 +65,9 @@ void BM_ReportKindChosen(benchmark::State& run)
         ledger.choose(kind);
     }
 }
-BENCHMARK(BM_ReportKindChosen)->Apply(allKinds)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReportKindChosen)
+    ->ArgsProduct({{100000, kLargeLedgerSlots}, benchmark::CreateDenseRange(0, kReportKindCount - 1, 1)})
+    ->Unit(benchmark::kMicrosecond);
 
 // The same without the window: sorting the work list and making the page's rows.
 void BM_ReportBuilt(benchmark::State& run)

@@ -1,32 +1,57 @@
+#include "app/CommandLine.h"
+#include "app/DataFolderLocation.h"
 #include "platform/real/RealPlatform.h"
 #include "ui/LedgerApp.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
-#include <cstdlib>
-#include <string>
+#include <cstdio>
+#include <optional>
+#include <span>
 
 namespace {
 
-// The mirror folder: $XDG_DATA_HOME/qinghe-ledger, by default ~/.local/share/qinghe-ledger.
-std::string mirrorFolder()
-{
-    if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome != nullptr && *dataHome == '/')
-        return std::string(dataHome) + "/qinghe-ledger";
-    const char* home = std::getenv("HOME");
-    return std::string(home != nullptr ? home : "") + "/.local/share/qinghe-ledger";
-}
+// The name of the menu entry and of the icon the desktop knows the program by.
+constexpr auto kDesktopName = "qinghe-ledger";
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    const std::optional<qinghe::DataFolders> folders = qinghe::dataFoldersOfThisProgram();
+    if (!folders) {
+        std::fputs("qinghe-ledger: the system does not say which folder the program is in\n", stderr);
+        return 1;
+    }
+    // Answered before the window system is reached: no display is needed and no file is touched.
+    const std::span<char* const> words(argv, static_cast<std::size_t>(argc));
+    switch (qinghe::commandLineRequest(words.subspan(words.empty() ? 0 : 1))) {
+    case qinghe::CommandLineRequest::PrintVersion:
+        std::fputs(qinghe::versionText(QINGHE_VERSION).c_str(), stdout);
+        return 0;
+    case qinghe::CommandLineRequest::PrintHelp:
+        std::fputs(qinghe::helpText(*folders).c_str(), stdout);
+        return 0;
+    case qinghe::CommandLineRequest::Run:
+        break;
+    }
+
     QApplication application(argc, argv);
+    // Qt's own buttons and dialogs (是/否, 确定, the save and print dialogs) speak Chinese too.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
     // The run ends only through the program's own exits, never because a window closed.
     QApplication::setQuitOnLastWindowClosed(false);
+    QGuiApplication::setDesktopFileName(QLatin1String(kDesktopName));
+    QApplication::setWindowIcon(QIcon::fromTheme(QLatin1String(kDesktopName)));
     qinghe::RealPlatform platform;
-    const qinghe::DataFolders folders{QCoreApplication::applicationDirPath().toStdString(), mirrorFolder()};
-    qinghe::LedgerApp app(platform, folders);
+    qinghe::LedgerApp app(platform, *folders);
     app.start();
     return QApplication::exec();
 }

@@ -96,9 +96,9 @@ BuildOutcome buildDateIndex(std::span<const LedgerRecord> records, const Catalog
     }
 
     index.RecordLists = {RecordIndexList(), RecordIndexList(nameOrder(products)), RecordIndexList(priceOrder(products))};
-    index.RecordLists[0].assign(items);
-    index.RecordLists[1].assign(items);
-    index.RecordLists[2].assign(std::move(items));
+    index.RecordLists[0].assign(std::move(items));
+    index.RecordLists[1].assignReordered(index.RecordLists[0]);
+    index.RecordLists[2].assignReordered(index.RecordLists[0]);
     for (DayIndexList& list : index.Days.lists)
         list.assign(days);
     index.Days.LastIndex = static_cast<std::int32_t>(days.size()) - 1;

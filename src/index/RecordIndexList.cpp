@@ -43,6 +43,9 @@ void radixSort(std::vector<std::uint64_t>& keys)
         std::fill(starts.begin(), starts.end(), 0);
         for (const std::uint64_t key : keys)
             ++starts[lowBits(key >> shift, kDigitBits)];
+        // A digit that all keys share leaves their order as it is.
+        if (!keys.empty() && starts[lowBits(keys.front() >> shift, kDigitBits)] == keys.size())
+            continue;
         std::exclusive_scan(starts.begin(), starts.end(), starts.begin(), std::size_t{0});
         for (const std::uint64_t key : keys)
             sorted[starts[lowBits(key >> shift, kDigitBits)]++] = key;
@@ -103,6 +106,19 @@ void RecordIndexList::assign(std::vector<RecordItem> items)
     radixSort(keys);
     std::transform(keys.begin(), keys.end(), items.begin(), unpacked);
     items_ = std::move(items);
+}
+
+void RecordIndexList::assignReordered(const RecordIndexList& byDate)
+{
+    // Within one rank the items keep the date list's order (day, minute, product), so one stable
+    // counting pass over the ranks sorts them.
+    std::vector<std::size_t> starts(kProductSlots + 1);
+    for (const RecordItem& item : byDate.items_)
+        ++starts[order_.rank[static_cast<std::size_t>(item.product)] + 1u];
+    std::inclusive_scan(starts.begin(), starts.end(), starts.begin());
+    items_.resize(byDate.items_.size());
+    for (const RecordItem& item : byDate.items_)
+        items_[starts[order_.rank[static_cast<std::size_t>(item.product)]]++] = item;
 }
 
 void RecordIndexList::insert(const RecordItem& item)

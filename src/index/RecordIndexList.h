@@ -53,6 +53,8 @@ public:
     // to 9999-12-30, as every sound live record is.
     // Replaces every item and sorts them once.
     void assign(std::vector<RecordItem> items);
+    // Takes the items of the date list (whose products all share one rank) in this list's order.
+    void assignReordered(const RecordIndexList& byDate);
     // Places one item by binary search, after the items equal to it.
     void insert(const RecordItem& item);
     // Removes one item equal to `item`; false when there is none.

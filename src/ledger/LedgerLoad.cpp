@@ -4,6 +4,7 @@
 #include "storage/DataFolders.h"
 #include "storage/StartupTexts.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -44,7 +45,7 @@ std::optional<FileProblem> loadLedger(std::span<const std::byte> ledgerFile, std
     // Nothing from an earlier load may survive: a stale SlotCount would put the next record past
     // a gap of zero bytes, which the next start reads as damage.
     ledger = Ledger{};
-    ledger.Records.reserve(kRecordCapacity);
+    ledger.Records.reserve(std::min<std::size_t>(slots, kRecordCapacity));
     for (std::size_t index = 0; index < slots; ++index) {
         const LedgerRecord record = decodeLedgerRecord(ledgerFile.subspan(index * kLedgerRecordSize).first<kLedgerRecordSize>());
         const std::int32_t slot = static_cast<std::int32_t>(index + 1);
@@ -56,7 +57,9 @@ std::optional<FileProblem> loadLedger(std::span<const std::byte> ledgerFile, std
             ledger = Ledger{};
             return damaged(inLedgerFile("的第" + std::to_string(slot) + "条记录无法识别（商品、时间或日期超出范围）"));
         }
-        if (ledger.LiveCount() == kRecordCapacity) {
+        // Slots beyond six digits cannot be numbered in the free list; deleted ones past the last
+        // live record are never read, so only a live one there makes the ledger too large.
+        if (slot > kRecordCapacity) {
             ledger = Ledger{};
             return FileProblem{std::string(texts::kTooManyRecords), {}};
         }

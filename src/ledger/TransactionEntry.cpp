@@ -17,6 +17,8 @@ LedgerChange recordTransaction(DataStore& store, Ledger& ledger, const Catalogue
         return {false, std::string(texts::kWriteFailed)};
 
     const bool reusesFreeSlot = !ledger.FreeSlots.empty();
+    if (!reusesFreeSlot && ledger.SlotCount >= kRecordCapacity)
+        return {false, capacityRefusal(IndexLimit::Records, texts::kIndexCannotRecord)};
     const std::int32_t slot = reusesFreeSlot ? ledger.FreeSlots.front() : ledger.SlotCount + 1;
     const LedgerRecord stored{record.product, record.minute, static_cast<double>(record.day)};
     const WriteResult recordWrite = store.writeLedgerRecord(slot, stored);

@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace qinghe {
 
@@ -60,6 +61,12 @@ public:
     // Writes a whole new file, readable by the owner alone; it appears complete or not at all.
     virtual bool createFile(const std::string& path, std::span<const std::byte> content) = 0;
     virtual bool makeFolder(const std::string& path) = 0;
+    // The names in a folder, without "." and ".."; nullopt when the folder cannot be read.
+    virtual std::optional<std::vector<std::string>> folderEntries(const std::string& path) = 0;
+    // Gives a file or a folder a new name on the same disk; the new name survives a power cut.
+    virtual bool renameEntry(const std::string& from, const std::string& to) = 0;
+    // Removes a folder and the files in it; a folder inside it is not removed, nor is the folder.
+    virtual bool removeFolder(const std::string& path) = 0;
 };
 
 // The one seam between the program and the outside world: files, locks, the clock, message and
@@ -75,6 +82,11 @@ public:
     // nullopt when the operator cancels.
     virtual std::optional<std::string> askText(const std::string& title, const std::string& prompt,
                                                const std::string& initial) = 0;
+    // The standard question for a file to save: `suggestedName` is offered as the name, `filter`
+    // names the file type as "CSV 文件 (*.csv)". The full path chosen; nullopt when the operator
+    // cancels.
+    virtual std::optional<std::string> askSavePath(const std::string& title, const std::string& suggestedName,
+                                                   const std::string& filter) = 0;
     virtual void beep() = 0;
 
     // Lets queued window events run (clicks, typing, a close) before the caller goes on.

@@ -45,4 +45,19 @@ constexpr std::string_view firstColumnHeader(ReportKind kind)
     return kind == ReportKind::Product ? "商品名" : "交易日期";
 }
 
+// The captions of the amount and count columns, the same for every kind.
+inline constexpr std::string_view kAmountColumnHeader = "销售额";
+inline constexpr std::string_view kCountColumnHeader = "销售量";
+
+// The three column captions of a kind, left to right.
+constexpr std::array<std::string_view, 3> reportColumnHeaders(ReportKind kind)
+{
+    return {firstColumnHeader(kind), kAmountColumnHeader, kCountColumnHeader};
+}
+
+constexpr std::string_view captionOf(ReportKind kind)
+{
+    return kReportKindCaptions[static_cast<std::size_t>(kind)];
+}
+
 } // namespace qinghe

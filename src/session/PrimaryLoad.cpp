@@ -2,8 +2,8 @@
 
 #include "session/Messages.h"
 #include "storage/CalendarDate.h"
-#include "storage/NumberTexts.h"
 #include "storage/StartupTexts.h"
+#include "storage/UnusedPath.h"
 
 namespace qinghe {
 
@@ -18,13 +18,7 @@ void endWith(Platform& platform, std::string_view message)
 // "shuju.dat.damaged-2026-12-12", with "-2", "-3", ... after it when that name is taken.
 std::string damagedCopyPath(Session& session, MirroredFile file)
 {
-    const CivilDate today = civilFromDay(session.platform.now().day);
-    const std::string base = session.store.primaryPath(file) + ".damaged-" + zeroPadded(today.year, 4) + "-"
-        + zeroPadded(today.month, 2) + "-" + zeroPadded(today.day, 2);
-    std::string path = base;
-    for (int n = 2; session.platform.accessOf(path) != FileAccess::Missing; ++n)
-        path = base + "-" + std::to_string(n);
-    return path;
+    return unusedPath(session.platform, session.store.primaryPath(file) + ".damaged-" + isoDateText(session.platform.now().day));
 }
 
 std::string fileNameOf(const std::string& path)

@@ -4,6 +4,7 @@
 #include "catalogue/CatalogueLoad.h"
 #include "index/IndexBuild.h"
 #include "ledger/LedgerLoad.h"
+#include "session/CopiesAtStart.h"
 #include "session/Messages.h"
 #include "session/Permissions.h"
 #include "session/PrimaryLoad.h"
@@ -84,6 +85,7 @@ void startUp(Session& session, StartupScreen& screen)
     screen.showReady(restoreViewState(session));
     reconcileLiveCount(store, session.ledger);
     store.openMirrors();
+    keepCopiesAtStart(session);
 }
 
 } // namespace qinghe

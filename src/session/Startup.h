@@ -20,9 +20,9 @@ public:
     virtual void showReady(ReportKind kind) = 0;
 };
 
-// The load handler of the main window, from the single-copy check to the open mirrors. The
-// password dialog is on screen while the ledger is read and indexed; an exit asked meanwhile
-// ends the run at the end of the build.
+// The load handler of the main window, from the single-copy check to the open mirrors, the day's
+// backup and the mirrors brought level with their files. The password dialog is on screen while
+// the ledger is read and indexed; an exit asked meanwhile ends the run at the end of the build.
 void startUp(Session& session, StartupScreen& screen);
 
 } // namespace qinghe

@@ -72,6 +72,13 @@ std::string chineseDateText(DayNumber day)
         + zeroPadded(static_cast<int>(date.day), 2) + "日";
 }
 
+std::string isoDateText(DayNumber day)
+{
+    const CivilDate date = civilFromDay(day);
+    return zeroPadded(date.year, 4) + "-" + zeroPadded(static_cast<int>(date.month), 2) + "-"
+        + zeroPadded(static_cast<int>(date.day), 2);
+}
+
 std::optional<DayNumber> parseChineseDate(std::string_view text)
 {
     static constexpr std::string_view kYear = "年";

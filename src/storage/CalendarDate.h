@@ -31,6 +31,8 @@ bool isLedgerDate(double storedDate);
 
 // "yyyy年mm月dd日"
 std::string chineseDateText(DayNumber day);
+// "yyyy-mm-dd", the form spreadsheets read as a date.
+std::string isoDateText(DayNumber day);
 // Reads exactly "yyyy年mm月dd日" naming a real calendar day.
 std::optional<DayNumber> parseChineseDate(std::string_view text);
 

@@ -1,6 +1,7 @@
 #include "storage/DataStore.h"
 
 #include "storage/StartupTexts.h"
+#include "storage/UnusedPath.h"
 
 namespace qinghe {
 
@@ -62,9 +63,14 @@ std::string DataStore::primaryPath(MirroredFile file) const
     return folders_.programFile(primaryName(file));
 }
 
+std::string_view DataStore::mirrorName(MirroredFile file) const
+{
+    return file == MirroredFile::Ledger ? kLedgerMirrorName : kSettingsMirrorName;
+}
+
 std::string DataStore::mirrorPath(MirroredFile file) const
 {
-    return folders_.mirrorFile(file == MirroredFile::Ledger ? kLedgerMirrorName : kSettingsMirrorName);
+    return folders_.mirrorFile(mirrorName(file));
 }
 
 std::unique_ptr<DataFile>& DataStore::primaryHandle(MirroredFile file)
@@ -123,6 +129,22 @@ void DataStore::openMirrors()
         if (!platform_.fileExists(mirrorPath) && !platform_.copyFile(folders_.programFile(primary), mirrorPath))
             continue;
         *handle = platform_.openLocked(mirrorPath, OpenMode::ExistingOnly);
+    }
+}
+
+void DataStore::levelMirrors(const std::string& keepFolder)
+{
+    for (const MirroredFile file : {MirroredFile::Ledger, MirroredFile::Settings}) {
+        const std::optional<std::vector<std::byte>> mirrored = readMirror(file);
+        const std::optional<std::vector<std::byte>> primary = readPrimary(file);
+        if (!mirrored || !primary || *mirrored == *primary)
+            continue;
+        const std::string path = mirrorPath(file);
+        const std::string kept = unusedPath(platform_, keepFolder + "/" + std::string(mirrorName(file)));
+        if (!platform_.copyFile(path, kept) || !platform_.copyFile(primaryPath(file), path))
+            continue;
+        // The handle held so far belongs to the replaced file; the run's writes go to the new one.
+        mirrorHandle(file) = platform_.openLocked(path, OpenMode::ExistingOnly);
     }
 }
 

@@ -43,10 +43,15 @@ public:
     bool restoreFromMirror(MirroredFile file, const std::string& damagedCopyPath);
     std::string primaryPath(MirroredFile file) const;
     std::string_view primaryName(MirroredFile file) const;
+    std::string_view mirrorName(MirroredFile file) const;
     std::string mirrorPath(MirroredFile file) const;
     // Creates the mirrors that are missing from their primaries and opens them; a failure leaves
     // that mirror missing and the run goes on.
     void openMirrors();
+    // A mirror that differs from its primary, as one a crash left a change behind, is replaced by
+    // a copy of the primary, which start-up has just loaded soundly. The old mirror is kept in
+    // `keepFolder` first; a mirror that cannot be kept there stays as it is.
+    void levelMirrors(const std::string& keepFolder);
 
     std::optional<SettingsHeader> readSettingsHeader();
     std::optional<SettingsRecordBytes> readSettingsRecord(int record);

@@ -29,8 +29,9 @@ LedgerRecord decodeLedgerRecord(std::span<const std::byte, kLedgerRecordSize> by
 // A live record the program could have written: product 1-511, minute 0-1439, a whole day from
 // 1000-01-01 to 9999-12-30.
 bool isSoundLiveRecord(const LedgerRecord& record);
-// The most live records the program holds.
-inline constexpr std::int32_t kRecordCapacity = 100000;
+// The most records the ledger file holds, live or deleted: the free-slot list numbers them with
+// six digits.
+inline constexpr std::int32_t kRecordCapacity = 999999;
 
 // ---- set.dat: a 16-byte header read as single values, then 24-byte text records -------------
 inline constexpr std::size_t kSettingsHeaderSize = 16;

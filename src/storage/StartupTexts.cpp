@@ -40,4 +40,10 @@ std::string restoreFailedMessage(std::string_view fileName)
     return "无法用备份副本恢复 " + std::string(fileName) + "（磁盘已满或文件夹不可写），程序退出。" + std::string(kRestoreAdvice);
 }
 
+std::string dailyBackupFailedMessage(std::string_view folder)
+{
+    return "今天的每日备份没有做成：无法把数据文件复制到备份文件夹中的 " + std::string(folder)
+        + "（磁盘已满或文件夹不可写）。账本可以照常使用，数据没有受到影响；下次启动时会再做一次备份。";
+}
+
 } // namespace qinghe::texts

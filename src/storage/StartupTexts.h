@@ -12,7 +12,8 @@ inline constexpr std::string_view kAlreadyRunning = "本程序已经在运行中
 inline constexpr std::string_view kNoRunPermission = "未获得运行权限！";
 inline constexpr std::string_view kDataDamaged = "数据损坏";
 inline constexpr std::string_view kTryLater = "请稍后再试";
-inline constexpr std::string_view kTooManyRecords = "数据损坏：账本记录超过100000条，本程序无法载入";
+inline constexpr std::string_view kTooManyRecords =
+    "账本太大：账本文件 shuju.dat 的记录超过999999条，本程序无法载入。文件本身没有损坏，请保留它，不要删除。";
 inline constexpr std::string_view kCatalogueRecreated =
     "商品数据文件 sp.dat 不存在，已新建一个空的商品目录。账本中已有的记录暂时没有商品名称，金额按 0 计算："
     "请在“个人设置”的“商品数据”中重新输入商品和价格，或退出程序后从备份恢复 sp.dat。";
@@ -24,5 +25,8 @@ std::string cannotOpenMessage(std::string_view fileName, FileAccess access);
 // The question that offers the backup copy in place of a damaged file.
 std::string restoreQuestion(std::string_view found, std::string_view fileName, std::string_view damagedCopyName);
 std::string restoreFailedMessage(std::string_view fileName);
+// The day's backup could not be made in `folder` of the mirror folder; the run goes on with every
+// file as it was.
+std::string dailyBackupFailedMessage(std::string_view folder);
 
 } // namespace qinghe::texts

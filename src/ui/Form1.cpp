@@ -1,6 +1,8 @@
 #include "ui/Form1.h"
 
+#include "ledger/LedgerColumns.h"
 #include "ledger/SortOrder.h"
+#include "reports/ReportKinds.h"
 #include "ui/ClickableLabel.h"
 #include "ui/ControlNames.h"
 #include "ui/FormLayout.h"
@@ -13,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -61,6 +64,11 @@ Form1::Form1()
     layOutTotals();
     // The window ends below the totals, which take two rows.
     setFixedSize(kFormWidth, totals.Label6.back()->geometry().bottom() + 1 + kPanelTop);
+    // Centred on the screen, as no window manager may be there to place it; on a screen smaller
+    // than the window its top left corner stays in sight.
+    const QRect screenArea = screen()->availableGeometry();
+    const QPoint centred = screenArea.center() - rect().center();
+    move(std::max(centred.x(), screenArea.left()), std::max(centred.y(), screenArea.top()));
 }
 
 namespace {
@@ -82,6 +90,9 @@ ClickableLabel* tableLabel(QWidget* panel, const QString& name, const QString& t
     label->setGeometry(place);
     label->setAlignment(Qt::AlignCenter);
     QFont font = label->font();
+    // Names are cut to a number of half-width cells, a full-width character counting two; the
+    // column widths assume a font whose half-width characters are exactly half as wide.
+    font.setFamilies({QStringLiteral("AR PL UMing CN")});
     font.setPixelSize(12);
     label->setFont(font);
     return label;
@@ -122,9 +133,9 @@ void placeSortMarkers(const std::array<ClickableLabel*, 2>& markers, const QWidg
 
 void Form1::layOutLedgerList()
 {
-    list.Label1[0] = addTableColumn(Picture1, {"销售日期", "Label1", 0, "Labrq", 0, 151}, list.Labrq);
-    list.Label1[1] = addTableColumn(Picture1, {"商品名", "Label1", 1, "Labspm", 152, 111}, list.Labspm);
-    list.Label1[2] = addTableColumn(Picture1, {"价格", "Label1", 2, "Labjg", 264, 79}, list.Labjg);
+    list.Label1[0] = addTableColumn(Picture1, {kLedgerDateHeader.data(), "Label1", 0, "Labrq", 0, 151}, list.Labrq);
+    list.Label1[1] = addTableColumn(Picture1, {kLedgerNameHeader.data(), "Label1", 1, "Labspm", 152, 111}, list.Labspm);
+    list.Label1[2] = addTableColumn(Picture1, {kLedgerPriceHeader.data(), "Label1", 2, "Labjg", 264, 79}, list.Labjg);
     list.Image1 = makeSortMarkers(Picture1, "Image1", list.Label1[0]);
 
     list.VScroll1 = named(new QScrollBar(Qt::Vertical, Picture1), QStringLiteral("VScroll1"));
@@ -136,8 +147,8 @@ void Form1::layOutLedgerList()
 void Form1::layOutReport()
 {
     report.Labgx[0] = addTableColumn(Picture1, {"交易时间", "Labgx", 0, "Labjysj", 360, 111}, report.Labjysj);
-    report.Labgx[1] = addTableColumn(Picture1, {"销售额", "Labgx", 1, "Labsr", 472, 111}, report.Labsr);
-    report.Labgx[2] = addTableColumn(Picture1, {"销售量", "Labgx", 2, "Laxsl", 584, 71}, report.Laxsl);
+    report.Labgx[1] = addTableColumn(Picture1, {kAmountColumnHeader.data(), "Labgx", 1, "Labsr", 472, 111}, report.Labsr);
+    report.Labgx[2] = addTableColumn(Picture1, {kCountColumnHeader.data(), "Labgx", 2, "Laxsl", 584, 71}, report.Laxsl);
     report.Image2 = makeSortMarkers(Picture1, "Image2", report.Labgx[0]);
     // Four page bars on one spot; the day report's shows at first, as the selector starts on it.
     for (int k = 0; k < 4; ++k) {

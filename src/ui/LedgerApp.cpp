@@ -19,7 +19,8 @@ LedgerApp::LedgerApp(Platform& platform, DataFolders folders)
       report_(session_, form1_.report, *this),
       settings_(session_, form1_.settings, *this),
       catalogue_(session_, form1_.catalogue, *this),
-      totals_(session_, form1_.totals)
+      totals_(session_, form1_.totals),
+      output_(session_, form1_)
 {
     QObject::connect(form1_.Command3, &QPushButton::clicked, [this] { exitRequested(); });
     form1_.onCloseRequested = [this] { return exitRequested(); };
@@ -142,6 +143,11 @@ void LedgerApp::askForCatalogueEditing()
 void LedgerApp::openCatalogueEditor()
 {
     catalogue_.open();
+}
+
+void LedgerApp::reportRebuilt()
+{
+    output_.reportRebuilt();
 }
 
 void LedgerApp::showWindowTitle()

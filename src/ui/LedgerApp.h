@@ -9,6 +9,7 @@
 #include "ui/LedgerListPanel.h"
 #include "ui/PanelLinks.h"
 #include "ui/PasswordDialogPanel.h"
+#include "ui/ReportOutputPanel.h"
 #include "ui/ReportPanel.h"
 #include "ui/SettingsPanel.h"
 #include "ui/TotalsPanel.h"
@@ -42,6 +43,7 @@ private:
     void showWindowTitle() override;
     void askForCatalogueEditing() override;
     void openCatalogueEditor() override;
+    void reportRebuilt() override;
 
     // What start-up shows as it goes.
     void showSettings() override;
@@ -62,6 +64,7 @@ private:
     SettingsPanel settings_;
     CataloguePanel catalogue_;
     TotalsPanel totals_;
+    ReportOutputPanel output_;
 };
 
 } // namespace qinghe

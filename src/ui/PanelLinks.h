@@ -31,6 +31,8 @@ public:
     virtual void askForCatalogueEditing() = 0;
     // The administrator password was given for the product panel.
     virtual void openCatalogueEditor() = 0;
+    // The report on screen was built again: whatever shows it outside the window follows.
+    virtual void reportRebuilt() = 0;
 };
 
 } // namespace qinghe

@@ -40,6 +40,9 @@ void PasswordDialogPanel::openForAdministrator()
 {
     links_.setMainWindowEnabled(false);
     dialog_.show();
+    // Over the main window, which it holds still, whatever the window manager does.
+    dialog_.raise();
+    dialog_.activateWindow();
     dialog_.Command4->show();
     dialog_.Command4->raise();
     dialog_.Check1->setChecked(true);

@@ -82,6 +82,7 @@ void ReportPanel::show(const ReportScreen& screen)
     widgets_.VScroll3[static_cast<std::size_t>(screen.family)]->show();
     placeSortMarkers(widgets_.Image2, widgets_.Labgx[static_cast<std::size_t>(screen.order.SortKey)], screen.order.SortDesc != 0);
     showRows(screen.rows);
+    links_.reportRebuilt();
 }
 
 void ReportPanel::showRows(const ReportPage& rows)

@@ -4,6 +4,7 @@
 #include "ScriptLine.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,8 +13,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QToolButton>
 
 namespace qinghe::scenario {
 
@@ -215,6 +218,21 @@ void scrollTo(QWidget* control, int value)
     if (value < bar->minimum() || value > bar->maximum())
         unreadable("value outside the scroll range");
     bar->setValue(value);
+}
+
+void chooseMenuItem(QWidget* control, const std::string& prefix)
+{
+    QList<QAction*> items = control->actions();
+    if (auto* button = qobject_cast<QToolButton*>(control); button != nullptr && button->menu() != nullptr)
+        items = button->menu()->actions();
+    const QString wanted = QString::fromStdString(prefix);
+    for (QAction* item : items)
+        if (!item->isSeparator() && item->text().startsWith(wanted)) {
+            if (item->isEnabled())
+                item->trigger();
+            return;
+        }
+    unreadable("no menu item begins with " + prefix);
 }
 
 } // namespace qinghe::scenario

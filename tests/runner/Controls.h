@@ -24,5 +24,8 @@ void chooseItem(QWidget* control, int index);
 void chooseItemByPrefix(QWidget* control, const std::string& prefix);
 void setTicked(QWidget* control, bool ticked);
 void scrollTo(QWidget* control, int value);
+// The item whose text begins with `prefix` in the menu of a menu button, or in the context menu of
+// a control; a disabled item does nothing.
+void chooseMenuItem(QWidget* control, const std::string& prefix);
 
 } // namespace qinghe::scenario

@@ -19,49 +19,10 @@ namespace qinghe::scenario {
 
 namespace {
 
-int number(const std::string& word)
-{
-    try {
-        std::size_t used = 0;
-        const int value = std::stoi(word, &used);
-        if (used == word.size())
-            return value;
-    } catch (const std::exception&) {
-    }
-    unreadable("not a number: " + word);
-}
-
 void needWords(const std::vector<std::string>& words, std::size_t count)
 {
     if (words.size() < count)
         unreadable(words.front() + " needs more words");
-}
-
-// "yyyy-mm-dd" as a day number.
-DayNumber isoDay(const std::string& text)
-{
-    if (text.size() != 10 || text[4] != '-' || text[7] != '-')
-        unreadable("bad date " + text);
-    const int year = number(text.substr(0, 4));
-    const int month = number(text.substr(5, 2));
-    const int day = number(text.substr(8, 2));
-    if (!isValidCivilDate(year, static_cast<unsigned>(month), static_cast<unsigned>(day)))
-        unreadable("bad date " + text);
-    return dayFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
-}
-
-std::vector<unsigned char> hexBytes(const std::string& hex)
-{
-    std::string digits;
-    for (const char c : hex)
-        if (c != ' ')
-            digits += c;
-    if (digits.size() % 2 != 0)
-        unreadable("odd number of hex digits");
-    std::vector<unsigned char> bytes;
-    for (std::size_t i = 0; i < digits.size(); i += 2)
-        bytes.push_back(static_cast<unsigned char>(std::stoi(digits.substr(i, 2), nullptr, 16)));
-    return bytes;
 }
 
 std::string hexText(const std::vector<unsigned char>& bytes)
@@ -75,6 +36,22 @@ std::string hexText(const std::vector<unsigned char>& bytes)
         text += digits[b & 15];
     }
     return text;
+}
+
+// The lines of a text file, each ended by CRLF, without a byte-order mark in front; text after
+// the last CRLF is a line of its own.
+std::vector<std::string> textLines(const std::vector<unsigned char>& bytes)
+{
+    std::string text(bytes.begin(), bytes.end());
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.erase(0, 3);
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(text.substr(start, end - start));
+    if (start < text.size())
+        lines.push_back(text.substr(start));
+    return lines;
 }
 
 std::optional<std::vector<unsigned char>> fileBytes(const std::string& path)
@@ -91,6 +68,7 @@ ScenarioRunner::ScenarioRunner(DataFolders folders, std::ostream& transcript)
     : folders_(std::move(folders)), transcript_(transcript), world_(transcript)
 {
     world_.runQueuedEvents = [this] { runQueuedEvents(); };
+    world_.saveFolder = folders_.program;
 }
 
 ScenarioRunner::~ScenarioRunner()
@@ -112,6 +90,8 @@ int ScenarioRunner::run(std::istream& script)
             if (words.empty() || words.front().starts_with('#'))
                 continue;
             execute(words);
+            // A tool that drives the runner through a pipe sees each command's lines as it ends.
+            transcript_.flush();
             if (failureDuringEvents_)
                 throw *failureDuringEvents_;
         } catch (const ScriptError& error) {
@@ -147,6 +127,7 @@ void ScenarioRunner::execute(const Words& words)
         {"ledger", &ScenarioRunner::writeLedgerRecord},
         {"expect", &ScenarioRunner::expect},
         {"dump", &ScenarioRunner::dump},
+        {"echo", &ScenarioRunner::echo},
     };
     const auto found = commands.find(words.front());
     if (found != commands.end())
@@ -400,6 +381,8 @@ void ScenarioRunner::expectFile(const Words& words)
             got.push_back((*bytes)[i]);
         if (got != wanted)
             fail(name + " bytes at " + words[4], hexText(wanted), hexText(got));
+    } else if (check == "line" || check == "lines") {
+        expectFileLines(words, bytes);
     } else if (check == "same-as") {
         const std::optional<std::vector<unsigned char>> other = fileBytes(path(words[4]));
         if (!bytes || !other || *bytes != *other)
@@ -407,6 +390,25 @@ void ScenarioRunner::expectFile(const Words& words)
     } else {
         unreadable("unknown file check " + check);
     }
+}
+
+void ScenarioRunner::expectFileLines(const Words& words, const std::optional<std::vector<unsigned char>>& bytes)
+{
+    const std::string& name = words[2];
+    const std::vector<std::string> lines = bytes ? textLines(*bytes) : std::vector<std::string>();
+    if (words[3] == "lines") {
+        const std::string got = bytes ? std::to_string(lines.size()) : "missing";
+        if (got != words[4])
+            fail(name + " lines", words[4], got);
+        return;
+    }
+    needWords(words, 6);
+    const int line = number(words[4]);
+    const std::string got = line >= 1 && static_cast<std::size_t>(line) <= lines.size()
+        ? lines[static_cast<std::size_t>(line - 1)]
+        : "missing";
+    if (got != words[5])
+        fail(name + " line " + words[4], words[5], got);
 }
 
 void ScenarioRunner::dump(const Words& words)
@@ -430,6 +432,14 @@ void ScenarioRunner::dump(const Words& words)
                 transcript_ << formName << '.' << child->objectName().toStdString() << '.' << property << '=' << value << '\n';
         }
     }
+}
+
+void ScenarioRunner::echo(const Words& words)
+{
+    // A mark in the transcript: whatever came before it has run.
+    for (std::size_t i = 1; i < words.size(); ++i)
+        transcript_ << (i > 1 ? " " : "") << words[i];
+    transcript_ << '\n';
 }
 
 void ScenarioRunner::writeBytes(const std::string& file, std::uint64_t offset, const std::vector<unsigned char>& bytes)
@@ -492,6 +502,7 @@ void ScenarioRunner::act(const Words& words)
         {"choose", {3, [](QWidget* target, const Words& w) { chooseItem(target, number(w[2])); }}},
         {"choose-text", {3, [](QWidget* target, const Words& w) { chooseItemByPrefix(target, w[2]); }}},
         {"scroll", {3, [](QWidget* target, const Words& w) { scrollTo(target, number(w[2])); }}},
+        {"menu", {3, [](QWidget* target, const Words& w) { chooseMenuItem(target, w[2]); }}},
     };
     const std::string& command = words.front();
     needWords(words, 2);

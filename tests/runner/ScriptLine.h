@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/CalendarDate.h"
+
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -19,5 +21,12 @@ struct ScriptError : std::runtime_error {
 
 // Splits a line into words: blanks separate, double quotes hold blanks, \" and \\ inside quotes.
 std::vector<std::string> splitWords(const std::string& line);
+
+// The values a word spells; a word that spells none is an unreadable line.
+int number(const std::string& word);
+// "yyyy-mm-dd" as a day number.
+DayNumber isoDay(const std::string& text);
+// Pairs of hex digits, blanks allowed between them.
+std::vector<unsigned char> hexBytes(const std::string& hex);
 
 } // namespace qinghe::scenario

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -101,6 +102,21 @@ bool readAll(const std::string& path, std::vector<std::byte>& bytes)
     return ok;
 }
 
+// A name made or changed in a folder lives in the folder's own data: until the folder is flushed
+// too, a power cut can take the name away although the file's bytes are on the disk.
+bool syncFolderOf(const std::string& path)
+{
+    const std::string::size_type slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    // A file system that cannot flush a folder (EINVAL) keeps its names by other means.
+    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+    ::close(fd);
+    return synced;
+}
+
 std::unique_ptr<DataFile> openPosixFile(const std::string& path, OpenMode mode, bool exclusiveLock)
 {
     const int flags = O_RDWR | O_CLOEXEC | (mode == OpenMode::CreateIfMissing ? O_CREAT : 0);
@@ -135,8 +151,9 @@ bool PosixFileSystem::fileExists(const std::string& path)
 FileAccess PosixFileSystem::accessOf(const std::string& path)
 {
     struct stat info {};
+    // A path through something that is not a folder (ENOTDIR) names nothing either.
     if (::stat(path.c_str(), &info) != 0)
-        return errno == ENOENT ? FileAccess::Missing : FileAccess::Unreadable;
+        return errno == ENOENT || errno == ENOTDIR ? FileAccess::Missing : FileAccess::Unreadable;
     if (!S_ISREG(info.st_mode))
         return FileAccess::Unreadable;
     // Trying is the only answer that holds for every user, the owner of the file and root alike.
@@ -171,7 +188,7 @@ bool PosixFileSystem::createFile(const std::string& path, std::span<const std::b
         ::unlink(partial.c_str());
         return false;
     }
-    return true;
+    return syncFolderOf(path);
 }
 
 bool PosixFileSystem::makeFolder(const std::string& path)
@@ -180,11 +197,46 @@ bool PosixFileSystem::makeFolder(const std::string& path)
         if (at != path.size() && path[at] != '/')
             continue;
         const std::string prefix = path.substr(0, at);
-        if (::mkdir(prefix.c_str(), kOwnerOnlyFolder) != 0 && errno != EEXIST)
+        if (::mkdir(prefix.c_str(), kOwnerOnlyFolder) == 0) {
+            if (!syncFolderOf(prefix))
+                return false;
+        } else if (errno != EEXIST) {
             return false;
+        }
     }
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+std::optional<std::vector<std::string>> PosixFileSystem::folderEntries(const std::string& path)
+{
+    DIR* folder = ::opendir(path.c_str());
+    if (folder == nullptr)
+        return std::nullopt;
+    std::vector<std::string> names;
+    while (const dirent* entry = ::readdir(folder)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..")
+            names.push_back(name);
+    }
+    ::closedir(folder);
+    return names;
+}
+
+bool PosixFileSystem::renameEntry(const std::string& from, const std::string& to)
+{
+    return ::rename(from.c_str(), to.c_str()) == 0 && syncFolderOf(to);
+}
+
+bool PosixFileSystem::removeFolder(const std::string& path)
+{
+    const std::optional<std::vector<std::string>> names = folderEntries(path);
+    if (!names)
+        return false;
+    for (const std::string& name : *names)
+        if (::unlink((path + "/" + name).c_str()) != 0)
+            return false;
+    return ::rmdir(path.c_str()) == 0;
 }
 
 } // namespace qinghe

@@ -15,6 +15,9 @@ public:
     bool createFile(const std::string& path, std::span<const std::byte> content) override;
     // Creates the folder and its parents readable by the owner alone.
     bool makeFolder(const std::string& path) override;
+    std::optional<std::vector<std::string>> folderEntries(const std::string& path) override;
+    bool renameEntry(const std::string& from, const std::string& to) override;
+    bool removeFolder(const std::string& path) override;
 };
 
 } // namespace qinghe

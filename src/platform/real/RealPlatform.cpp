@@ -1,8 +1,12 @@
 #include "platform/real/RealPlatform.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QStandardPaths>
 
 #include <chrono>
 #include <cstdio>
@@ -64,6 +68,26 @@ std::optional<std::string> RealPlatform::askText(const std::string& title, const
     if (!accepted)
         return std::nullopt;
     return text.toStdString();
+}
+
+std::optional<std::string> RealPlatform::askSavePath(const std::string& title, const std::string& suggestedName,
+                                                     const std::string& filter)
+{
+    if (saveFolder_.empty()) {
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        saveFolder_ = (QDir(documents).exists() ? documents : QDir::homePath()).toStdString();
+    }
+    const QString suggested = QString::fromStdString(suggestedName);
+    QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(title),
+                       QDir(QString::fromStdString(saveFolder_)).filePath(suggested), QString::fromStdString(filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QFileInfo(suggested).suffix());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const QString chosen = dialog.selectedFiles().constFirst();
+    saveFolder_ = QFileInfo(chosen).absolutePath().toStdString();
+    return chosen.toStdString();
 }
 
 void RealPlatform::beep()

@@ -86,6 +86,11 @@ bool ScriptedPlatform::createFile(const std::string& path, std::span<const std::
     return world_.allowWrite(path) && PosixFileSystem::createFile(path, content);
 }
 
+bool ScriptedPlatform::renameEntry(const std::string& from, const std::string& to)
+{
+    return world_.allowWrite(to) && PosixFileSystem::renameEntry(from, to);
+}
+
 MessageAnswer ScriptedPlatform::showMessage(const std::string& title, const std::string& text, MessageIcon icon,
                                             MessageButtons buttons)
 {
@@ -103,10 +108,8 @@ MessageAnswer ScriptedPlatform::showMessage(const std::string& title, const std:
     return answer;
 }
 
-std::optional<std::string> ScriptedPlatform::askText(const std::string& title, const std::string& prompt,
-                                                     const std::string& initial)
+std::optional<std::string> ScriptedPlatform::textAnswer()
 {
-    world_.transcript << "input " << title << ' ' << prompt << ' ' << initial << '\n';
     std::optional<std::string> result;
     if (!world_.answers.empty()) {
         if (world_.answers.front().word == "ok")
@@ -115,6 +118,23 @@ std::optional<std::string> ScriptedPlatform::askText(const std::string& title, c
     }
     world_.transcript << (result ? "answer ok " + *result : std::string("answer cancel")) << '\n';
     return result;
+}
+
+std::optional<std::string> ScriptedPlatform::askText(const std::string& title, const std::string& prompt,
+                                                     const std::string& initial)
+{
+    world_.transcript << "input " << title << ' ' << prompt << ' ' << initial << '\n';
+    return textAnswer();
+}
+
+std::optional<std::string> ScriptedPlatform::askSavePath(const std::string& title, const std::string& suggestedName,
+                                                         const std::string&)
+{
+    world_.transcript << "save " << title << ' ' << suggestedName << '\n';
+    std::optional<std::string> path = textAnswer();
+    if (path && !path->empty() && !path->starts_with('/'))
+        path = world_.saveFolder + "/" + *path;
+    return path;
 }
 
 void ScriptedPlatform::beep()

@@ -27,13 +27,15 @@ public:
 
     std::ostream& transcript;
     LocalDateTime clock{dayFromCivil(2025, 1, 1), 8 * 60};
+    // Where a file to save lies when the script answers the question with a bare name.
+    std::string saveFolder = ".";
     std::deque<Answer> answers;
     // Message texts shown and not yet matched by the script, oldest first.
     std::deque<std::string> unmatchedMessages;
     // Runs the events queued for the next yield, if any.
     std::function<void()> runQueuedEvents;
-    // The path of every write tried, failed ones too, oldest first: copies and new files count
-    // under the path they write.
+    // The path of every write tried, failed ones too, oldest first: copies, new files and new
+    // names count under the path they write.
     std::vector<std::string> writesTried;
     // The steady clock moves on by this many milliseconds at each reading; 0 keeps it still.
     std::int64_t steadyStep = 0;
@@ -62,6 +64,7 @@ public:
     std::unique_ptr<DataFile> openLocked(const std::string& path, OpenMode mode) override;
     bool copyFile(const std::string& from, const std::string& to) override;
     bool createFile(const std::string& path, std::span<const std::byte> content) override;
+    bool renameEntry(const std::string& from, const std::string& to) override;
 
     LocalDateTime now() override { return world_.clock; }
     // The steady clock stands still unless the script gives it a step, so paced work yields only
@@ -71,6 +74,9 @@ public:
                               MessageButtons buttons) override;
     std::optional<std::string> askText(const std::string& title, const std::string& prompt,
                                        const std::string& initial) override;
+    // Answered like an input box; a relative path lies in the world's save folder.
+    std::optional<std::string> askSavePath(const std::string& title, const std::string& suggestedName,
+                                           const std::string& filter) override;
     void beep() override;
     void letEventsRun() override;
     void endProcess() override { ended_ = true; }
@@ -78,6 +84,8 @@ public:
 
 private:
     std::unique_ptr<DataFile> guarded(std::unique_ptr<DataFile> file, const std::string& path);
+    // The queued answer to an input box or save question, written to the transcript.
+    std::optional<std::string> textAnswer();
 
     ScriptWorld& world_;
     bool ended_ = false;

@@ -161,7 +161,6 @@ TEST(IndexAdditionTest, RefusesWhatTheIndexCannotHold)
         {"a 9999th record of a day", std::vector<LedgerRecord>(9998, record(1, 2024, 1, 1)), record(1, 2024, 1, 1), std::nullopt},
         {"a 10000th record of a day", std::vector<LedgerRecord>(9999, record(1, 2024, 1, 1)), record(1, 2024, 1, 1),
          "数据超出容量：同一天的记录超过9999条，无法登记"},
-        {"record 100001", recordsOverDays(100000, 20), record(1, 2024, 1, 1), "数据超出容量：记录超过100000条，无法登记"},
         {"the deletion mark's date", {}, {1, 0, static_cast<double>(kDeletionMarkDay)}, "日期、时间或商品无效，无法登记"},
         {"year 999", {}, record(1, 999, 12, 31), "日期、时间或商品无效，无法登记"},
         {"minute 1440", {}, record(1, 2024, 1, 1, 1440), "日期、时间或商品无效，无法登记"},
@@ -172,6 +171,11 @@ TEST(IndexAdditionTest, RefusesWhatTheIndexCannotHold)
         const DateIndex index = builtIndex(ledger);
         EXPECT_EQ(refusalToAdd(index, liveCountOf(ledger), recordItemOf(c.entry)), c.refusal) << c.what;
     }
+    // The live records alone: a full ledger refuses whatever the index would hold.
+    const DateIndex small = builtIndex(ledgerWith({{"苹果", 1.0F}}, {record(1, 2024, 1, 1)}));
+    EXPECT_EQ(refusalToAdd(small, kRecordCapacity - 1, recordItemOf(record(1, 2024, 1, 1))), std::nullopt);
+    EXPECT_EQ(refusalToAdd(small, kRecordCapacity, recordItemOf(record(1, 2024, 1, 1))),
+              "数据超出容量：记录超过999999条，无法登记");
 }
 
 } // namespace

@@ -141,7 +141,7 @@ TEST(DateIndexBuildTest, RefusesALedgerBeyondACapacityAndStaysEmpty)
         {"18261 days", consecutiveDays(18261), "数据超出容量：不同日期超过18260天，无法载入"},
         {"9999 on a day", std::vector<LedgerRecord>(9999, record(1, 2024, 1, 1)), std::nullopt},
         {"10000 on a day", std::vector<LedgerRecord>(10000, record(1, 2024, 1, 1)), "数据超出容量：同一天的记录超过9999条，无法载入"},
-        {"100001 records", std::vector<LedgerRecord>(100001, record(1, 2024, 1, 1)), "数据超出容量：记录超过100000条，无法载入"},
+        {"1000000 records", std::vector<LedgerRecord>(1000000, record(1, 2024, 1, 1)), "数据超出容量：记录超过999999条，无法载入"},
         {"deleted mark", {record(1, 2024, 1, 1), {1, 0, static_cast<double>(kDeletionMarkDay)}}, "数据损坏"},
         {"product 0", {record(0, 2024, 1, 1)}, "数据损坏"},
     };

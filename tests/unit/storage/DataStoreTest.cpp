@@ -367,5 +367,93 @@ TEST_F(DataStoreTest, CorrectedCountReachesAMirrorMadeAfterwards)
     EXPECT_EQ(storedCount(mirror(kSettingsMirrorName)), 1);
 }
 
+// ---- mirrors brought level at start-up ---------------------------------------------------------
+
+class LevelledMirrorTest : public DataStoreTest {
+protected:
+    // Primaries holding three records, and mirrors a crash left before the third one's writes.
+    void SetUp() override
+    {
+        writePrimaries(threeRecords, settingsWithCount(3));
+        writeMirrors(ledgerOf({threeRecords_[0], threeRecords_[1]}), settingsWithCount(2));
+        std::filesystem::create_directories(keep);
+    }
+
+    const std::vector<LedgerRecord> threeRecords_{{1, 1, 45000.0}, {1, 2, 45000.0}, {1, 3, 45000.0}};
+    const std::vector<std::byte> threeRecords = ledgerOf(threeRecords_);
+    const std::string keep = root.path() + "/share/qinghe-ledger/backups/2026-12-12";
+};
+
+TEST_F(LevelledMirrorTest, MirrorBehindItsPrimaryIsReplacedAfterTheOldOneIsKept)
+{
+    DataStore store(platform, folders);
+    startUp(store);
+    store.openMirrors();
+    store.levelMirrors(keep);
+
+    EXPECT_EQ(hex(readWholeFile(mirror(kLedgerMirrorName))), hex(threeRecords));
+    EXPECT_EQ(hex(readWholeFile(mirror(kSettingsMirrorName))), hex(settingsWithCount(3)));
+    EXPECT_EQ(hex(readWholeFile(keep + "/amy93n.xis")), hex(ledgerOf({threeRecords_[0], threeRecords_[1]})));
+    EXPECT_EQ(storedCount(keep + "/k1uvkm8.xis"), 2);
+
+    // The run's writes reach the new mirrors, which are held as the old ones were.
+    EXPECT_EQ(store.writeLedgerRecord(4, {2, 4, 45001.0}), WriteResult::Written);
+    EXPECT_EQ(store.writeLiveCount(4), WriteResult::Written);
+    EXPECT_EQ(readWholeFile(mirror(kLedgerMirrorName)), readWholeFile(primary(kLedgerFileName)));
+    EXPECT_EQ(readWholeFile(mirror(kSettingsMirrorName)), readWholeFile(primary(kSettingsFileName)));
+    DataStore other(platform, DataFolders{root.path() + "/elsewhere", folders.mirror});
+    EXPECT_EQ(other.claimExistingMirrors(), std::optional<std::string>("未获得运行权限！"));
+}
+
+TEST_F(LevelledMirrorTest, EachOldMirrorOfTheDayIsKept)
+{
+    for (int start = 1; start <= 2; ++start) {
+        SetUp();
+        DataStore store(platform, folders);
+        startUp(store);
+        store.openMirrors();
+        store.levelMirrors(keep);
+    }
+    EXPECT_EQ(readWholeFile(keep + "/amy93n.xis"), readWholeFile(keep + "/amy93n.xis-2"));
+}
+
+TEST_F(LevelledMirrorTest, MirrorEqualToItsPrimaryIsNotTouched)
+{
+    writeMirrors(threeRecords, settingsWithCount(3));
+    DataStore store(platform, folders);
+    startUp(store);
+    store.openMirrors();
+    world.writesTried.clear();
+    store.levelMirrors(keep);
+    EXPECT_EQ(world.writesTried, std::vector<std::string>{});
+    EXPECT_TRUE(std::filesystem::is_empty(keep));
+}
+
+TEST_F(LevelledMirrorTest, MirrorThatCannotBeKeptStaysAsItIs)
+{
+    // Without the old mirror kept, a primary cut short by a whole record, which loads soundly,
+    // would take the record from the mirror too.
+    enum class KeepFolder { Missing, FileInItsPlace, RefusesTheCopy };
+    for (const KeepFolder problem : {KeepFolder::Missing, KeepFolder::FileInItsPlace, KeepFolder::RefusesTheCopy}) {
+        SetUp();
+        std::filesystem::remove_all(keep);
+        if (problem == KeepFolder::FileInItsPlace)
+            writeWholeFile(keep, fixtures::bytesOf("not a folder"));
+        if (problem == KeepFolder::RefusesTheCopy) {
+            std::filesystem::create_directories(keep);
+            world.failWritesAfter(keep + "/amy93n.xis", 0);
+        }
+        DataStore store(platform, folders);
+        startUp(store);
+        store.openMirrors();
+        store.levelMirrors(keep);
+        const int which = static_cast<int>(problem);
+        EXPECT_EQ(hex(readWholeFile(mirror(kLedgerMirrorName))), hex(ledgerOf({threeRecords_[0], threeRecords_[1]}))) << which;
+        EXPECT_EQ(store.writeLiveCount(3), WriteResult::Written) << which;
+        world.stopFailingWrites(keep + "/amy93n.xis");
+        std::filesystem::remove_all(keep);
+    }
+}
+
 } // namespace
 } // namespace qinghe

@@ -151,22 +151,25 @@ TEST(LedgerLoadTest, RecordThatNoRunCouldHaveWrittenIsDamageAndLeavesNoRecords)
     }
 }
 
-TEST(LedgerLoadTest, LedgerHoldsAtMostOneHundredThousandLiveRecords)
+TEST(LedgerLoadTest, LedgerHoldsLiveRecordsInItsFirst999999Slots)
 {
     std::vector<LedgerRecord> records(kRecordCapacity, live(1));
-    records.push_back(deleted());
+    records.push_back(deleted()); // slot 1000000: never read, so never numbered
     {
         Ledger ledger;
         ASSERT_EQ(loadConsistent(records, kProducts, ledger), std::nullopt);
-        EXPECT_EQ(ledger.LiveCount(), 100000);
-        EXPECT_EQ(ledger.SlotCount, 100000);
-        EXPECT_EQ(ledger.IncomeTotal, Currency::fromYuan(350000));
+        EXPECT_EQ(ledger.LiveCount(), 999999);
+        EXPECT_EQ(ledger.SlotCount, 999999);
+        EXPECT_EQ(ledger.IncomeTotal, Currency::fromTenThousandths(34999965000));
     }
-    records.push_back(live(4));
+    // One fewer live record, but the last live one in slot 1000000.
+    records[5] = deleted();
+    records.back() = live(4);
     Ledger ledger;
     const std::optional<FileProblem> problem = loadConsistent(records, kProducts, ledger);
     ASSERT_TRUE(problem);
-    EXPECT_NE(problem->message.find("100000"), std::string::npos) << problem->message;
+    EXPECT_NE(problem->message.find("999999"), std::string::npos) << problem->message;
+    EXPECT_EQ(problem->message.find("数据损坏"), std::string::npos) << "too large is not damaged";
     EXPECT_TRUE(problem->found.empty()) << "a backup copy holds as many records";
     EXPECT_TRUE(ledger.Records.empty());
 }
