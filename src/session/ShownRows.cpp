@@ -1,6 +1,7 @@
 #include "session/ShownRows.h"
 
 #include "catalogue/ProductEdit.h"
+#include "ledger/SortOrder.h"
 #include "storage/CalendarDate.h"
 
 #include <algorithm>
@@ -65,6 +66,21 @@ std::array<LedgerRow, kRowsPerPage> showRestoredLedgerPage(Session& session)
     if (session.view.Ledger.Page == 0 && keptLedgerRowsFitTheLedger(session))
         return keptLedgerRows(session);
     return showLedgerPage(session);
+}
+
+bool clickLedgerHeader(Session& session, int column)
+{
+    if (!session.view.ViewReady)
+        return false;
+    TableView& view = session.view.Ledger;
+    clickHeader(view.SortKey, view.SortDesc, static_cast<std::int16_t>(column));
+    return true;
+}
+
+bool pageLedger(Session& session, int page)
+{
+    session.view.Ledger.Page = page;
+    return session.view.ViewReady;
 }
 
 void keepReportRows(Session& session, const ReportPage& rows)

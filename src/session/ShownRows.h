@@ -19,6 +19,13 @@ std::array<LedgerRow, kRowsPerPage> showLedgerPage(Session& session);
 // or rows that no longer fit, drawn from the index.
 std::array<LedgerRow, kRowsPerPage> showRestoredLedgerPage(Session& session);
 
+// A click on ledger header `column` (or a sort marker, for the order column): the column flips
+// its direction or becomes the order, ascending. Nothing happens while the index is not ready;
+// true when the list is to be drawn again.
+bool clickLedgerHeader(Session& session, int column);
+// The page bar moved to `page`: the page is kept; true when it is to be drawn now.
+bool pageLedger(Session& session, int page);
+
 // The report rows just drawn are kept as shown.
 void keepReportRows(Session& session, const ReportPage& rows);
 

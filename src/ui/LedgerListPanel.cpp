@@ -1,6 +1,5 @@
 #include "ui/LedgerListPanel.h"
 
-#include "ledger/SortOrder.h"
 #include "session/Deletion.h"
 #include "session/ShownRows.h"
 #include "ui/ClickableLabel.h"
@@ -65,18 +64,15 @@ void LedgerListPanel::showPageRange()
 
 void LedgerListPanel::headerClicked(int column)
 {
-    if (!session_.view.ViewReady)
+    if (!clickLedgerHeader(session_, column))
         return;
-    TableView& view = session_.view.Ledger;
-    clickHeader(view.SortKey, view.SortDesc, static_cast<std::int16_t>(column));
     placeMarkers();
     ShowLedgerPage();
 }
 
 void LedgerListPanel::paged(int page)
 {
-    session_.view.Ledger.Page = page;
-    if (session_.view.ViewReady)
+    if (pageLedger(session_, page))
         ShowLedgerPage();
     links_.restFocus();
 }
