@@ -10,6 +10,12 @@ void showStop(Platform& platform, std::string_view text)
     platform.showMessage(std::string(texts::kMessageTitle), std::string(text), MessageIcon::Stop, MessageButtons::Ok);
 }
 
+void endWith(Platform& platform, std::string_view message)
+{
+    showStop(platform, message);
+    platform.endProcess();
+}
+
 bool reportWrite(Platform& platform, WriteResult result)
 {
     if (result == WriteResult::PrimaryFailed)

@@ -9,12 +9,6 @@ namespace qinghe {
 
 namespace {
 
-void endWith(Platform& platform, std::string_view message)
-{
-    showStop(platform, message);
-    platform.endProcess();
-}
-
 // "shuju.dat.damaged-2026-12-12", with "-2", "-3", ... after it when that name is taken.
 std::string damagedCopyPath(Session& session, MirroredFile file)
 {

@@ -22,14 +22,12 @@ static_assert(kInstalledReportKind == static_cast<std::int16_t>(kFirstReportKind
 
 namespace {
 
-// Shows the message and ends the run; true when there was one.
-bool endWith(Platform& platform, const std::optional<std::string>& message)
+// Ends the run with the message when there is one; true then.
+bool endedWith(Platform& platform, const std::optional<std::string>& message)
 {
-    if (!message)
-        return false;
-    showStop(platform, *message);
-    platform.endProcess();
-    return true;
+    if (message)
+        endWith(platform, *message);
+    return message.has_value();
 }
 
 // True when the index is built and the window may be used.
@@ -37,7 +35,7 @@ bool buildIndex(Session& session, StartupScreen& screen)
 {
     Platform& platform = session.platform;
     const BuildOutcome outcome = buildDateIndex(session.ledger.Records, session.Products, session.index, platform);
-    if (platform.processEnded() || endWith(platform, outcome.refusal))
+    if (platform.processEnded() || endedWith(platform, outcome.refusal))
         return false;
     screen.showPageRanges();
     if (session.view.ExitPending) {
@@ -54,8 +52,8 @@ void startUp(Session& session, StartupScreen& screen)
 {
     DataStore& store = session.store;
     Platform& platform = session.platform;
-    if (endWith(platform, store.claimSingleInstance()) || endWith(platform, store.claimExistingMirrors())
-        || endWith(platform, store.restoreMissingPrimaries()) || endWith(platform, store.openPrimaries()))
+    if (endedWith(platform, store.claimSingleInstance()) || endedWith(platform, store.claimExistingMirrors())
+        || endedWith(platform, store.restoreMissingPrimaries()) || endedWith(platform, store.openPrimaries()))
         return;
     std::int32_t storedLiveCount = 0;
     if (!loadPrimary(session, MirroredFile::Settings, [&](std::span<const std::byte> bytes) {
@@ -67,7 +65,7 @@ void startUp(Session& session, StartupScreen& screen)
     session.dialog.AccessCopy = session.access.AccessPassword;
     screen.showSettings();
     const CatalogueOpening catalogue = loadCatalogue(platform, store.folders(), session.Products);
-    if (endWith(platform, catalogue.refusal))
+    if (endedWith(platform, catalogue.refusal))
         return;
     if (!catalogue.damagedSlots.empty())
         showStop(platform, damagedProductsMessage(catalogue.damagedSlots));
