@@ -128,6 +128,19 @@ void RecordIndexList::insert(const RecordItem& item)
     items_.insert(std::partition_point(items_.begin(), items_.end(), notAfter), item);
 }
 
+std::size_t RecordIndexList::count(const RecordItem& item) const
+{
+    if (!fitsOrderKey(item))
+        return 0;
+    const std::uint64_t key = orderKey(item);
+    const auto before = [&](const RecordItem& each) { return orderKey(each) < key; };
+    const auto notAfter = [&](const RecordItem& each) { return orderKey(each) <= key; };
+    const auto first = std::partition_point(items_.begin(), items_.end(), before);
+    const auto last = std::partition_point(first, items_.end(), notAfter);
+    // Equal keys are equal items: the key holds the product, the day and the minute.
+    return static_cast<std::size_t>(last - first);
+}
+
 bool RecordIndexList::removeOne(const RecordItem& item)
 {
     if (!fitsOrderKey(item))

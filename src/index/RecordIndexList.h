@@ -57,6 +57,8 @@ public:
     void assignReordered(const RecordIndexList& byDate);
     // Places one item by binary search, after the items equal to it.
     void insert(const RecordItem& item);
+    // How many items equal `item`, found by binary search.
+    std::size_t count(const RecordItem& item) const;
     // Removes one item equal to `item`; false when there is none.
     bool removeOne(const RecordItem& item);
 

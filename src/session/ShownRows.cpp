@@ -42,21 +42,17 @@ std::array<LedgerRow, kRowsPerPage> keptLedgerRows(const Session& session)
 
 bool keptLedgerRowsFitTheLedger(const Session& session)
 {
-    std::vector<LedgerRecord> unmatched;
+    std::vector<RecordItem> kept;
     for (const ViewStateRow& row : session.view.ShownRows)
         if (row.ledgerRow.minute != -1)
-            unmatched.push_back(row.ledgerRow);
-    const std::size_t firstPage = std::min<std::size_t>(kRowsPerPage, session.ledger.Records.size());
-    if (unmatched.size() != firstPage)
+            kept.push_back(recordItemOf(row.ledgerRow));
+    if (kept.size() != std::min<std::size_t>(kRowsPerPage, session.ledger.Records.size()))
         return false;
-    for (const LedgerRecord& record : session.ledger.Records) {
-        if (unmatched.empty())
-            break;
-        const auto found = std::find(unmatched.begin(), unmatched.end(), record);
-        if (found != unmatched.end())
-            unmatched.erase(found);
-    }
-    return unmatched.empty();
+    // A record kept twice must be in the ledger twice.
+    const RecordIndexList& byDate = session.index.RecordLists[0];
+    return std::all_of(kept.begin(), kept.end(), [&](const RecordItem& item) {
+        return static_cast<std::size_t>(std::count(kept.begin(), kept.end(), item)) <= byDate.count(item);
+    });
 }
 
 } // namespace

@@ -50,8 +50,12 @@ TEST(DateIndexRecordListTest, EqualRecordsGiveEqualItems)
     RecordIndexList list = listOf(ProductOrder{}, {item(3, 2024, 5, 5, 90), item(3, 2024, 5, 5, 90)});
     ASSERT_EQ(list.size(), 2U);
     EXPECT_EQ(list.itemText(0), list.itemText(1));
+    EXPECT_EQ(list.count(item(3, 2024, 5, 5, 90)), 2U);
     EXPECT_TRUE(list.removeOne(item(3, 2024, 5, 5, 90)));
     EXPECT_EQ(list.size(), 1U);
+    EXPECT_EQ(list.count(item(3, 2024, 5, 5, 90)), 1U);
+    EXPECT_EQ(list.count(item(3, 2024, 5, 5, 91)), 0U);
+    EXPECT_EQ(list.count(item(600, 2024, 5, 5, 90)), 0U);
     EXPECT_EQ(*list.at(0), item(3, 2024, 5, 5, 90));
 }
 
