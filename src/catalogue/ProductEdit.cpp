@@ -1,6 +1,6 @@
 #include "catalogue/ProductEdit.h"
 
-#include "ledger/TextCells.h"
+#include "storage/TextCells.h"
 #include "storage/GbkText.h"
 
 #include <algorithm>

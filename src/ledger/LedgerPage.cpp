@@ -1,7 +1,7 @@
 #include "ledger/LedgerPage.h"
 
 #include "ledger/CapitalAmount.h"
-#include "ledger/TextCells.h"
+#include "storage/TextCells.h"
 #include "storage/CalendarDate.h"
 #include "storage/NumberTexts.h"
 

@@ -1,6 +1,6 @@
 #include "reports/ProductReport.h"
 
-#include "ledger/TextCells.h"
+#include "storage/TextCells.h"
 
 namespace qinghe {
 

@@ -1,4 +1,4 @@
-#include "ledger/TextCells.h"
+#include "storage/TextCells.h"
 
 #include "storage/GbkText.h"
 
