@@ -27,4 +27,14 @@ inline Currency amountOf(const Catalogue& products, std::int16_t product)
     return Currency::fromPrice(products[static_cast<std::size_t>(product)].price);
 }
 
+// amountOf for every slot, for work over many records: there are only 512 prices to convert.
+using ProductAmounts = std::array<Currency, kProductSlots>;
+inline ProductAmounts amountsOf(const Catalogue& products)
+{
+    ProductAmounts amounts{};
+    for (std::size_t slot = 0; slot < kProductSlots; ++slot)
+        amounts[slot] = amountOf(products, static_cast<std::int16_t>(slot));
+    return amounts;
+}
+
 } // namespace qinghe

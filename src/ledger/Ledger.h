@@ -13,6 +13,10 @@ namespace qinghe {
 // The live records in memory, where the next one goes in the ledger file, and their totals.
 struct Ledger {
     std::vector<LedgerRecord> Records;   // live records in load order; its size is LiveCount
+    // The ledger-file slot of each record of Records, position for position, known from the load
+    // and followed since, so that a deletion need not search the file. Left shorter than Records
+    // when they are not known.
+    std::vector<std::int32_t> RecordSlots;
     std::int32_t SlotCount = 0;          // highest record number in use in the ledger file
     std::deque<std::int32_t> FreeSlots;  // deleted record numbers, reused first in, first out
     Currency IncomeTotal;
@@ -21,6 +25,7 @@ struct Ledger {
     bool StoredCountStale = false;
 
     std::int32_t LiveCount() const { return static_cast<std::int32_t>(Records.size()); }
+    bool slotsKnown() const { return RecordSlots.size() == Records.size(); }
     // Counts one record worth `amount` in IncomeTotal, or in ExpenseTotal when it is negative.
     void countInTotals(Currency amount);
 };

@@ -5,6 +5,7 @@
 #include "storage/StartupTexts.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -46,6 +47,8 @@ std::optional<FileProblem> loadLedger(std::span<const std::byte> ledgerFile, std
     // a gap of zero bytes, which the next start reads as damage.
     ledger = Ledger{};
     ledger.Records.reserve(std::min<std::size_t>(slots, kRecordCapacity));
+    ledger.RecordSlots.reserve(ledger.Records.capacity());
+    std::array<std::int64_t, kProductSlots> recordsOfProduct{};
     for (std::size_t index = 0; index < slots; ++index) {
         const LedgerRecord record = decodeLedgerRecord(ledgerFile.subspan(index * kLedgerRecordSize).first<kLedgerRecordSize>());
         const std::int32_t slot = static_cast<std::int32_t>(index + 1);
@@ -64,7 +67,9 @@ std::optional<FileProblem> loadLedger(std::span<const std::byte> ledgerFile, std
             return FileProblem{std::string(texts::kTooManyRecords), {}};
         }
         ledger.Records.push_back(record);
+        ledger.RecordSlots.push_back(slot);
         ledger.SlotCount = slot;
+        ++recordsOfProduct[static_cast<std::size_t>(record.product)];
     }
     const bool tornAtEnd = ledgerFile.size() % kLedgerRecordSize != 0;
     if (std::optional<FileProblem> problem = countProblem(slots, tornAtEnd, ledger.LiveCount(), storedLiveCount)) {
@@ -74,8 +79,11 @@ std::optional<FileProblem> loadLedger(std::span<const std::byte> ledgerFile, std
     for (const std::int32_t slot : markedSlots)
         if (slot < ledger.SlotCount)
             ledger.FreeSlots.push_back(slot);
-    for (const LedgerRecord& record : ledger.Records)
-        ledger.countInTotals(amountOf(products, record.product));
+    // Sums of money are exact, so each price times its records is the sum record by record.
+    const ProductAmounts amounts = amountsOf(products);
+    for (std::size_t product = 0; product < kProductSlots; ++product)
+        if (recordsOfProduct[product] != 0)
+            ledger.countInTotals(Currency::fromTenThousandths(amounts[product].tenThousandths() * recordsOfProduct[product]));
     return std::nullopt;
 }
 

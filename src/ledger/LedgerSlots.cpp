@@ -1,113 +1,81 @@
 #include "ledger/LedgerSlots.h"
 
 #include <algorithm>
-#include <vector>
+#include <array>
 
 namespace qinghe {
 
 namespace {
 
-bool holdsRecord(DataFile& file, std::int32_t slot, const RecordItem& record)
+bool sameRecord(const LedgerRecord& a, const LedgerRecord& b)
+{
+    return a.date == b.date && a.minute == b.minute && a.product == b.product;
+}
+
+bool holdsRecord(DataFile& file, std::int32_t slot, const LedgerRecord& record)
 {
     LedgerRecordBytes bytes{};
-    if (!file.readAt(static_cast<std::uint64_t>(slot - 1) * kLedgerRecordSize, bytes))
-        return false;
-    const LedgerRecord stored = decodeLedgerRecord(bytes);
-    const LedgerRecord wanted = ledgerRecordOf(record);
-    return stored.product == wanted.product && stored.minute == wanted.minute && stored.date == wanted.date;
+    return file.readAt(static_cast<std::uint64_t>(slot - 1) * kLedgerRecordSize, bytes) && sameRecord(decodeLedgerRecord(bytes), record);
+}
+
+// The file read from its first slot on, a few thousand records at a time, up to the first slot
+// that holds `record`.
+std::optional<std::int32_t> firstSlotHolding(DataFile& file, const LedgerRecord& record)
+{
+    constexpr std::size_t kRecordsPerRead = 4096;
+    std::array<std::byte, kRecordsPerRead * kLedgerRecordSize> bytes{};
+    const std::uint64_t slotsInFile = file.size() / kLedgerRecordSize;
+    for (std::uint64_t first = 0; first < slotsInFile && first < static_cast<std::uint64_t>(kRecordCapacity); first += kRecordsPerRead) {
+        const std::size_t count = static_cast<std::size_t>(std::min<std::uint64_t>(kRecordsPerRead, slotsInFile - first));
+        const std::span<std::byte> chunk = std::span(bytes).first(count * kLedgerRecordSize);
+        if (!file.readAt(first * kLedgerRecordSize, chunk))
+            return std::nullopt;
+        for (std::size_t i = 0; i < count; ++i)
+            if (sameRecord(decodeLedgerRecord(chunk.subspan(i * kLedgerRecordSize).first<kLedgerRecordSize>()), record))
+                return static_cast<std::int32_t>(first + i + 1);
+    }
+    return std::nullopt;
 }
 
 } // namespace
 
-std::uint64_t LedgerSlots::keyOf(const RecordItem& item)
+RecordPlace placeOf(DataFile& file, const Ledger& ledger, const RecordItem& record)
 {
-    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(item.day)) << 32)
-        | (static_cast<std::uint64_t>(static_cast<std::uint16_t>(item.minute)) << 16) | static_cast<std::uint16_t>(item.product);
-}
-
-std::optional<std::int32_t> LedgerSlots::lowestSlotOf(DataFile& file, const Ledger& ledger, const RecordItem& record)
-{
-    bool freshFromFile = false;
-    if (!followEntries(ledger)) {
-        if (!readFile(file, ledger))
-            return std::nullopt;
-        freshFromFile = true;
+    const LedgerRecord wanted = ledgerRecordOf(record);
+    const std::vector<LedgerRecord>& records = ledger.Records;
+    const auto first = std::find_if(records.begin(), records.end(), [&](const LedgerRecord& each) { return sameRecord(each, wanted); });
+    if (first == records.end())
+        return {};
+    RecordPlace place{static_cast<std::size_t>(first - records.begin()), std::nullopt, 0};
+    place.slotOwner = *place.position;
+    if (ledger.slotsKnown()) {
+        // Records alike cannot be told apart, but the file must lose the lowest of their slots.
+        for (std::size_t at = *place.position + 1; at < records.size(); ++at)
+            if (sameRecord(records[at], wanted) && ledger.RecordSlots[at] < ledger.RecordSlots[place.slotOwner])
+                place.slotOwner = at;
+        const std::int32_t known = ledger.RecordSlots[place.slotOwner];
+        if (holdsRecord(file, known, wanted)) {
+            place.slot = known;
+            return place;
+        }
+        place.slotOwner = *place.position;
     }
-    for (;;) {
-        const std::optional<std::int32_t> slot = lowestKnownSlot(record);
-        if (slot && holdsRecord(file, *slot, record))
-            return slot;
-        // The file changed behind the program's back: what it holds now decides.
-        if (freshFromFile || !readFile(file, ledger))
-            return std::nullopt;
-        freshFromFile = true;
+    // The file changed behind the program's back: what it holds now decides.
+    place.slot = firstSlotHolding(file, wanted);
+    return place;
+}
+
+void removeRecordAt(Ledger& ledger, const RecordPlace& place)
+{
+    const std::size_t position = *place.position;
+    if (ledger.slotsKnown()) {
+        std::vector<std::int32_t>& slots = ledger.RecordSlots;
+        slots[place.slotOwner] = slots[position];
+        slots[position] = slots.back();
+        slots.pop_back();
     }
-}
-
-void LedgerSlots::slotFreed(const RecordItem& record, std::int32_t slot)
-{
-    const auto [first, last] = slots_.equal_range(keyOf(record));
-    const auto found = std::find_if(first, last, [slot](const auto& entry) { return entry.second == slot; });
-    if (found != last)
-        slots_.erase(found);
-    freeSlots_.push_back(slot);
-    --liveCount_;
-}
-
-bool LedgerSlots::followEntries(const Ledger& ledger)
-{
-    if (!read_)
-        return false;
-    const std::int64_t added = static_cast<std::int64_t>(ledger.LiveCount()) - liveCount_;
-    const std::int64_t appended = static_cast<std::int64_t>(ledger.SlotCount) - slotCount_;
-    const std::int64_t reused = added - appended;
-    const auto knownFree = static_cast<std::int64_t>(freeSlots_.size());
-    if (added < 0 || appended < 0 || reused < 0 || reused > knownFree
-        || knownFree - reused != static_cast<std::int64_t>(ledger.FreeSlots.size()))
-        return false;
-    // What is left of the free list must be the end of the one followed.
-    if (!ledger.FreeSlots.empty()
-        && (ledger.FreeSlots.front() != freeSlots_[static_cast<std::size_t>(reused)] || ledger.FreeSlots.back() != freeSlots_.back()))
-        return false;
-    for (std::int64_t n = 0; n < added; ++n) {
-        const std::int32_t slot =
-            n < reused ? freeSlots_[static_cast<std::size_t>(n)] : slotCount_ + static_cast<std::int32_t>(n - reused) + 1;
-        const LedgerRecord& entered = ledger.Records[static_cast<std::size_t>(liveCount_ + n)];
-        slots_.emplace(keyOf(recordItemOf(entered)), slot);
-    }
-    freeSlots_.erase(freeSlots_.begin(), freeSlots_.begin() + static_cast<std::ptrdiff_t>(reused));
-    liveCount_ = ledger.LiveCount();
-    slotCount_ = ledger.SlotCount;
-    return true;
-}
-
-bool LedgerSlots::readFile(DataFile& file, const Ledger& ledger)
-{
-    read_ = false;
-    slots_.clear();
-    std::vector<std::byte> bytes(static_cast<std::size_t>(file.size()));
-    if (!file.readAt(0, bytes))
-        return false;
-    const std::size_t slotsInFile = bytes.size() / kLedgerRecordSize;
-    slots_.reserve(slotsInFile);
-    for (std::size_t index = 0; index < slotsInFile; ++index) {
-        const LedgerRecord record = decodeLedgerRecord(std::span(bytes).subspan(index * kLedgerRecordSize).first<kLedgerRecordSize>());
-        if (isSoundLiveRecord(record))
-            slots_.emplace(keyOf(recordItemOf(record)), static_cast<std::int32_t>(index + 1));
-    }
-    liveCount_ = ledger.LiveCount();
-    slotCount_ = ledger.SlotCount;
-    freeSlots_ = ledger.FreeSlots;
-    read_ = true;
-    return true;
-}
-
-std::optional<std::int32_t> LedgerSlots::lowestKnownSlot(const RecordItem& record) const
-{
-    const auto [first, last] = slots_.equal_range(keyOf(record));
-    if (first == last)
-        return std::nullopt;
-    return std::min_element(first, last, [](const auto& a, const auto& b) { return a.second < b.second; })->second;
+    ledger.Records[position] = ledger.Records.back();
+    ledger.Records.pop_back();
 }
 
 } // namespace qinghe

@@ -2,23 +2,19 @@
 
 #include "index/IndexRemoval.h"
 #include "ledger/DeletionTexts.h"
+#include "ledger/LedgerSlots.h"
 #include "ledger/LiveCountWrite.h"
 #include "storage/WriteTexts.h"
 
-#include <algorithm>
-
 namespace qinghe {
 
-LedgerChange deleteLedgerRecord(DataStore& store, Ledger& ledger, LedgerSlots& slots, const Catalogue& products,
-                                   DateIndex& index, const RecordItem& record)
+LedgerChange deleteLedgerRecord(DataStore& store, Ledger& ledger, const Catalogue& products, DateIndex& index,
+                                const RecordItem& record)
 {
-    const LedgerRecord stored = ledgerRecordOf(record);
-    const auto inMemory = std::find_if(ledger.Records.begin(), ledger.Records.end(), [&](const LedgerRecord& each) {
-        return each.product == stored.product && each.minute == stored.minute && each.date == stored.date;
-    });
-    if (inMemory == ledger.Records.end())
+    const RecordPlace place = placeOf(store.ledgerFile(), ledger, record);
+    if (!place.position)
         return {false, std::string(texts::kRecordNotInLedger)};
-    const std::optional<std::int32_t> slot = slots.lowestSlotOf(store.ledgerFile(), ledger, record);
+    const std::optional<std::int32_t> slot = place.slot;
     if (!slot)
         return {false, std::string(texts::kRecordNotInLedgerFile)};
 
@@ -32,10 +28,8 @@ LedgerChange deleteLedgerRecord(DataStore& store, Ledger& ledger, LedgerSlots& s
 
     const Currency amount = amountOf(products, record.product);
     (amount >= Currency() ? ledger.IncomeTotal : ledger.ExpenseTotal) -= amount;
-    *inMemory = ledger.Records.back();
-    ledger.Records.pop_back();
+    removeRecordAt(ledger, place);
     ledger.FreeSlots.push_back(*slot);
-    slots.slotFreed(record, *slot);
     removeRecordFromIndex(index, products, record);
 
     // The mark is on disk either way; a count that did not reach the settings file is corrected

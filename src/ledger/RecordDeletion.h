@@ -4,7 +4,6 @@
 #include "index/DateIndex.h"
 #include "ledger/Ledger.h"
 #include "ledger/LiveCountWrite.h"
-#include "ledger/LedgerSlots.h"
 #include "storage/DataStore.h"
 
 #include <optional>
@@ -19,7 +18,7 @@ namespace qinghe {
 // the end of the free list, the last record of Records moves into the record's place, the
 // record leaves the totals and the index, and the live count goes to the settings file and its
 // mirror.
-LedgerChange deleteLedgerRecord(DataStore& store, Ledger& ledger, LedgerSlots& slots, const Catalogue& products,
-                                   DateIndex& index, const RecordItem& record);
+LedgerChange deleteLedgerRecord(DataStore& store, Ledger& ledger, const Catalogue& products, DateIndex& index,
+                                const RecordItem& record);
 
 } // namespace qinghe

@@ -31,6 +31,7 @@ LedgerChange recordTransaction(DataStore& store, Ledger& ledger, const Catalogue
         ledger.SlotCount = slot;
     ledger.countInTotals(amountOf(products, record.product));
     ledger.Records.push_back(stored);
+    ledger.RecordSlots.push_back(slot);
     addRecordToIndex(index, products, record);
 
     // The record is on disk either way; a count that did not reach the settings file is

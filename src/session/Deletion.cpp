@@ -36,7 +36,7 @@ DeletionResult deleteShownRecord(Session& session, const LedgerRow& row)
     if (platform.processEnded())
         return DeletionResult::Ended;
     const LedgerChange outcome =
-        deleteLedgerRecord(session.store, session.ledger, session.ledgerSlots, session.Products, session.index, *record);
+        deleteLedgerRecord(session.store, session.ledger, session.Products, session.index, *record);
     if (outcome.message)
         showStop(platform, *outcome.message);
     if (outcome.done) {

@@ -5,7 +5,6 @@
 #include "catalogue/Product.h"
 #include "index/DateIndex.h"
 #include "ledger/Ledger.h"
-#include "ledger/LedgerSlots.h"
 #include "platform/Platform.h"
 #include "session/ViewState.h"
 #include "storage/DataStore.h"
@@ -25,8 +24,6 @@ struct Session {
     PasswordDialogState dialog;
     Catalogue Products{};
     Ledger ledger;
-    // Where the live records lie in the ledger file, for deletions.
-    LedgerSlots ledgerSlots;
     DateIndex index;
     ViewState view;
     // The catalogue file, held open for editing exactly while the product panel is open.

@@ -44,8 +44,8 @@ private:
     std::vector<std::byte> bytes_;
 };
 
-// Loads a file as start-up does: live records in slot order, the marked slots below the last
-// live one free.
+// Loads a file as start-up does: live records in slot order with their slots, the marked slots
+// below the last live one free.
 Ledger loaded(MemoryLedgerFile& file, const std::vector<LedgerRecord>& slotsInFile)
 {
     Ledger ledger;
@@ -56,6 +56,7 @@ Ledger loaded(MemoryLedgerFile& file, const std::vector<LedgerRecord>& slotsInFi
             ledger.FreeSlots.push_back(slot);
         } else {
             ledger.Records.push_back(slotsInFile[i]);
+            ledger.RecordSlots.push_back(slot);
             ledger.SlotCount = slot;
         }
     }
@@ -74,62 +75,85 @@ void enter(MemoryLedgerFile& file, Ledger& ledger, const LedgerRecord& each)
     }
     file.put(slot, each);
     ledger.Records.push_back(each);
+    ledger.RecordSlots.push_back(slot);
 }
 
-// A deletion of the record in `slot`.
-void deleteAt(MemoryLedgerFile& file, Ledger& ledger, LedgerSlots& slots, std::int32_t slot, const LedgerRecord& each)
+// A deletion of `each` as the ledger finds it; the slot marked.
+std::optional<std::int32_t> deleteOne(MemoryLedgerFile& file, Ledger& ledger, const LedgerRecord& each)
 {
-    file.put(slot, {each.product, each.minute, kMarked.date});
-    const auto found = std::find_if(ledger.Records.begin(), ledger.Records.end(),
-                                    [&](const LedgerRecord& r) { return r.date == each.date && r.minute == each.minute && r.product == each.product; });
-    *found = ledger.Records.back();
-    ledger.Records.pop_back();
-    ledger.FreeSlots.push_back(slot);
-    slots.slotFreed(recordItemOf(each), slot);
+    const RecordPlace place = placeOf(file, ledger, recordItemOf(each));
+    if (!place.position || !place.slot)
+        return std::nullopt;
+    file.put(*place.slot, {each.product, each.minute, kMarked.date});
+    removeRecordAt(ledger, place);
+    ledger.FreeSlots.push_back(*place.slot);
+    return place.slot;
 }
 
-TEST(LedgerSlotsTest, ReadsTheFileOnceAndThenFollowsEntriesAndDeletions)
+// Every record of Records lies in the slot RecordSlots names for it.
+void expectSlotsTrue(MemoryLedgerFile& file, const Ledger& ledger)
+{
+    ASSERT_TRUE(ledger.slotsKnown());
+    for (std::size_t i = 0; i < ledger.Records.size(); ++i) {
+        LedgerRecordBytes bytes{};
+        file.readAt(static_cast<std::uint64_t>(ledger.RecordSlots[i] - 1) * kLedgerRecordSize, bytes);
+        EXPECT_EQ(decodeLedgerRecord(bytes), ledger.Records[i]) << "record " << i;
+    }
+}
+
+TEST(LedgerSlotsTest, SlotsKnownFromTheLoadFollowEntriesAndDeletionsWithoutReadingTheFile)
 {
     const LedgerRecord a = record(1, 2024, 1, 1);
     const LedgerRecord b = record(1, 2024, 1, 3);
-    MemoryLedgerFile file;
-    Ledger ledger = loaded(file, {a, kMarked, b, a});
-    LedgerSlots slots;
-
-    ASSERT_EQ(slots.lowestSlotOf(file, ledger, recordItemOf(a)), 1);
-    deleteAt(file, ledger, slots, 1, a);
-    EXPECT_EQ(slots.lowestSlotOf(file, ledger, recordItemOf(a)), 4) << "the other one of the two alike";
-
-    // Into slot 2, slot 1, then after the last slot; one of them alike to b.
     const LedgerRecord x = record(2, 2025, 1, 1);
+    MemoryLedgerFile file;
+    Ledger ledger = loaded(file, {x, a, kMarked, b, a});
+
+    // x leaves position 0 to the a of slot 5, so the first a of Records is no longer the lowest.
+    EXPECT_EQ(deleteOne(file, ledger, x), 1);
+    ASSERT_EQ(ledger.Records[0], a);
+    EXPECT_EQ(deleteOne(file, ledger, a), 2) << "the lowest slot of the two alike";
+    expectSlotsTrue(file, ledger);
+    EXPECT_EQ(deleteOne(file, ledger, a), 5);
+
+    // Into the free slots 3, 1, 2 and 5, first in, first out; one of them alike to b.
     const LedgerRecord y = record(2, 2025, 1, 2);
-    for (const LedgerRecord& each : {x, y, b})
+    for (const LedgerRecord& each : {x, y, b, a})
         enter(file, ledger, each);
-    EXPECT_EQ(slots.lowestSlotOf(file, ledger, recordItemOf(x)), 2);
-    EXPECT_EQ(slots.lowestSlotOf(file, ledger, recordItemOf(y)), 1);
-    EXPECT_EQ(slots.lowestSlotOf(file, ledger, recordItemOf(b)), 3);
-    deleteAt(file, ledger, slots, 3, b);
-    EXPECT_EQ(slots.lowestSlotOf(file, ledger, recordItemOf(b)), 5);
-    EXPECT_EQ(slots.lowestSlotOf(file, ledger, recordItemOf(record(2, 2030, 1, 1))), std::nullopt);
-    EXPECT_EQ(file.longReads, 2) << "once at first, once more for the record the file does not hold";
+    expectSlotsTrue(file, ledger);
+    EXPECT_EQ(deleteOne(file, ledger, b), 2);
+    EXPECT_EQ(deleteOne(file, ledger, b), 4);
+    EXPECT_EQ(deleteOne(file, ledger, a), 5);
+    expectSlotsTrue(file, ledger);
+    EXPECT_EQ(placeOf(file, ledger, recordItemOf(record(2, 2030, 1, 1))).position, std::nullopt);
+    EXPECT_EQ(file.longReads, 0);
 }
 
-TEST(LedgerSlotsTest, ALedgerChangedOtherwiseIsReadFromTheFileAgain)
+TEST(LedgerSlotsTest, WhereSlotsAreUnknownOrTheFileChangedTheFileDecides)
 {
     const LedgerRecord a = record(1, 2024, 1, 1);
     const LedgerRecord b = record(1, 2024, 1, 3);
+    const LedgerRecord other = record(2, 2024, 2, 2);
     MemoryLedgerFile file;
-    Ledger ledger = loaded(file, {a, b});
-    LedgerSlots slots;
-    ASSERT_EQ(slots.lowestSlotOf(file, ledger, recordItemOf(b)), 2);
+    Ledger ledger = loaded(file, {a, b, b});
 
-    // Every record cleared, and one entered afresh into slot 1.
-    ledger = Ledger{};
-    file.put(2, {b.product, b.minute, kMarked.date});
-    enter(file, ledger, b);
-    EXPECT_EQ(slots.lowestSlotOf(file, ledger, recordItemOf(b)), 1);
-    EXPECT_EQ(slots.lowestSlotOf(file, ledger, recordItemOf(a)), std::nullopt);
-    EXPECT_EQ(file.longReads, 3);
+    // b moved out of slot 2 behind the program's back.
+    file.put(2, other);
+    RecordPlace place = placeOf(file, ledger, recordItemOf(b));
+    EXPECT_EQ(place.position, 1U);
+    EXPECT_EQ(place.slot, 3);
+    EXPECT_EQ(file.longReads, 1);
+
+    file.put(3, other);
+    EXPECT_EQ(placeOf(file, ledger, recordItemOf(b)).slot, std::nullopt) << "the file holds no b";
+
+    // A ledger that does not know its slots looks for every record in the file.
+    ledger.RecordSlots.clear();
+    place = placeOf(file, ledger, recordItemOf(a));
+    EXPECT_EQ(place.slot, 1);
+    removeRecordAt(ledger, place);
+    EXPECT_EQ(ledger.Records, (std::vector<LedgerRecord>{b, b}));
+    EXPECT_TRUE(ledger.RecordSlots.empty());
 }
 
 } // namespace

@@ -48,7 +48,7 @@ protected:
 
     LedgerChange remove(const LedgerRecord& each)
     {
-        return deleteLedgerRecord(store, ledger, slots, products, index, recordItemOf(each));
+        return deleteLedgerRecord(store, ledger, products, index, recordItemOf(each));
     }
     void enter(const LedgerRecord& each)
     {
@@ -80,7 +80,6 @@ protected:
     Catalogue products = fixtures::catalogueOf({{"苹果", 2.0F}, {"香蕉", 3.0F}});
     Ledger ledger;
     DateIndex index;
-    LedgerSlots slots;
 };
 
 TEST_F(RecordDeletionTest, SlotsAbove32767AreDeletedAndReusedInTheOrderFreed)
