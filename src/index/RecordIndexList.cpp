@@ -19,6 +19,8 @@ constexpr int kMinuteShift = kProductBits;
 constexpr int kDayShift = kMinuteShift + kMinuteBits;
 constexpr int kRankShift = kDayShift + kDayBits;
 constexpr int kKeyBits = kRankShift + kRankBits;
+// Items a block holds when the list is made; a block twice as large is split in two.
+constexpr std::size_t kBlockItems = 4096;
 static_assert(kProductSlots <= (std::size_t{1} << kProductBits) && kProductSlots <= (std::size_t{1} << kRankBits));
 
 constexpr std::uint64_t lowBits(std::uint64_t value, int bits)
@@ -34,7 +36,7 @@ RecordItem unpacked(std::uint64_t key)
 }
 
 // Least significant digit first, each pass stable, so after the last pass the keys are in order.
-void radixSort(std::vector<std::uint64_t>& keys)
+bool radixSort(std::vector<std::uint64_t>& keys, const BetweenSteps& betweenSteps)
 {
     constexpr int kDigitBits = 13;
     std::vector<std::uint64_t> sorted(keys.size());
@@ -50,7 +52,10 @@ void radixSort(std::vector<std::uint64_t>& keys)
         for (const std::uint64_t key : keys)
             sorted[starts[lowBits(key >> shift, kDigitBits)]++] = key;
         keys.swap(sorted);
+        if (!betweenSteps())
+            return false;
     }
+    return true;
 }
 
 } // namespace
@@ -72,7 +77,10 @@ std::string recordPayload(const RecordItem& item)
 
 const RecordItem* RecordIndexList::at(std::size_t position) const
 {
-    return position < items_.size() ? &items_[position] : nullptr;
+    if (position >= size_)
+        return nullptr;
+    const std::size_t block = blockOf(position);
+    return &blocks_[block][position - blockStarts_[block]];
 }
 
 std::string RecordIndexList::itemText(std::size_t position) const
@@ -97,15 +105,57 @@ std::uint64_t RecordIndexList::orderKey(const RecordItem& item) const
         | (static_cast<std::uint64_t>(item.minute) << kMinuteShift) | product;
 }
 
-void RecordIndexList::assign(std::vector<RecordItem> items)
+std::size_t RecordIndexList::boundOf(std::uint64_t key, bool after) const
+{
+    const auto inFront = [&](const RecordItem& each) { return after ? orderKey(each) <= key : orderKey(each) < key; };
+    // The first block whose last item is not in front; the bound lies in it.
+    const auto block = std::partition_point(blocks_.begin(), blocks_.end(), [&](const Block& each) { return inFront(each.back()); });
+    if (block == blocks_.end())
+        return size_;
+    const auto index = static_cast<std::size_t>(block - blocks_.begin());
+    return blockStarts_[index] + static_cast<std::size_t>(std::partition_point(block->begin(), block->end(), inFront) - block->begin());
+}
+
+std::size_t RecordIndexList::blockOf(std::size_t position) const
+{
+    const auto after = std::upper_bound(blockStarts_.begin(), blockStarts_.end(), position);
+    return after == blockStarts_.begin() ? 0 : static_cast<std::size_t>(after - blockStarts_.begin()) - 1;
+}
+
+void RecordIndexList::takeInBlocks(const std::vector<RecordItem>& sorted)
+{
+    blocks_.clear();
+    blockStarts_.clear();
+    for (std::size_t first = 0; first < sorted.size(); first += kBlockItems) {
+        const std::size_t last = std::min(first + kBlockItems, sorted.size());
+        blocks_.emplace_back(sorted.begin() + static_cast<std::ptrdiff_t>(first), sorted.begin() + static_cast<std::ptrdiff_t>(last));
+        blockStarts_.push_back(first);
+    }
+    size_ = sorted.size();
+}
+
+void RecordIndexList::renumberBlocksFrom(std::size_t block)
+{
+    std::size_t start = block == 0 ? 0 : blockStarts_[block - 1] + blocks_[block - 1].size();
+    for (std::size_t each = block; each < blocks_.size(); ++each) {
+        blockStarts_[each] = start;
+        start += blocks_[each].size();
+    }
+}
+
+bool RecordIndexList::assign(std::vector<RecordItem> items, const BetweenSteps& betweenSteps)
 {
     // Sorting the packed keys by their bits is many times faster than sorting the items with a
-    // comparator, and the start-up build sorts the whole ledger three times.
+    // comparator, and the start-up build sorts the whole ledger.
+    takeInBlocks({});
     std::vector<std::uint64_t> keys(items.size());
     std::transform(items.begin(), items.end(), keys.begin(), [this](const RecordItem& item) { return orderKey(item); });
-    radixSort(keys);
+    if (!radixSort(keys, betweenSteps))
+        return false;
     std::transform(keys.begin(), keys.end(), items.begin(), unpacked);
-    items_ = std::move(items);
+    keys = {};
+    takeInBlocks(items);
+    return true;
 }
 
 void RecordIndexList::assignReordered(const RecordIndexList& byDate)
@@ -113,44 +163,62 @@ void RecordIndexList::assignReordered(const RecordIndexList& byDate)
     // Within one rank the items keep the date list's order (day, minute, product), so one stable
     // counting pass over the ranks sorts them.
     std::vector<std::size_t> starts(kProductSlots + 1);
-    for (const RecordItem& item : byDate.items_)
-        ++starts[order_.rank[static_cast<std::size_t>(item.product)] + 1u];
+    for (const Block& block : byDate.blocks_)
+        for (const RecordItem& item : block)
+            ++starts[order_.rank[static_cast<std::size_t>(item.product)] + 1u];
     std::inclusive_scan(starts.begin(), starts.end(), starts.begin());
-    items_.resize(byDate.items_.size());
-    for (const RecordItem& item : byDate.items_)
-        items_[starts[order_.rank[static_cast<std::size_t>(item.product)]]++] = item;
+    std::vector<RecordItem> sorted(byDate.size());
+    for (const Block& block : byDate.blocks_)
+        for (const RecordItem& item : block)
+            sorted[starts[order_.rank[static_cast<std::size_t>(item.product)]]++] = item;
+    takeInBlocks(sorted);
 }
 
 void RecordIndexList::insert(const RecordItem& item)
 {
-    const std::uint64_t key = orderKey(item);
-    const auto notAfter = [&](const RecordItem& each) { return orderKey(each) <= key; };
-    items_.insert(std::partition_point(items_.begin(), items_.end(), notAfter), item);
+    const std::size_t position = boundOf(orderKey(item), true);
+    if (blocks_.empty()) {
+        blocks_.emplace_back();
+        blockStarts_.push_back(0);
+    }
+    const std::size_t block = position == size_ ? blocks_.size() - 1 : blockOf(position);
+    Block& target = blocks_[block];
+    target.insert(target.begin() + static_cast<std::ptrdiff_t>(position - blockStarts_[block]), item);
+    ++size_;
+    if (target.size() >= 2 * kBlockItems) {
+        Block upperHalf(target.begin() + static_cast<std::ptrdiff_t>(kBlockItems), target.end());
+        target.resize(kBlockItems);
+        blocks_.insert(blocks_.begin() + static_cast<std::ptrdiff_t>(block) + 1, std::move(upperHalf));
+        blockStarts_.insert(blockStarts_.begin() + static_cast<std::ptrdiff_t>(block) + 1, 0);
+    }
+    renumberBlocksFrom(block + 1);
 }
 
 std::size_t RecordIndexList::count(const RecordItem& item) const
 {
     if (!fitsOrderKey(item))
         return 0;
-    const std::uint64_t key = orderKey(item);
-    const auto before = [&](const RecordItem& each) { return orderKey(each) < key; };
-    const auto notAfter = [&](const RecordItem& each) { return orderKey(each) <= key; };
-    const auto first = std::partition_point(items_.begin(), items_.end(), before);
-    const auto last = std::partition_point(first, items_.end(), notAfter);
     // Equal keys are equal items: the key holds the product, the day and the minute.
-    return static_cast<std::size_t>(last - first);
+    const std::uint64_t key = orderKey(item);
+    return boundOf(key, true) - boundOf(key, false);
 }
 
 bool RecordIndexList::removeOne(const RecordItem& item)
 {
     if (!fitsOrderKey(item))
         return false;
-    const std::uint64_t key = orderKey(item);
-    const auto before = [&](const RecordItem& each) { return orderKey(each) < key; };
-    const auto found = std::partition_point(items_.begin(), items_.end(), before);
-    if (found == items_.end() || !(*found == item))
+    const std::size_t position = boundOf(orderKey(item), false);
+    if (position == size_ || !(*at(position) == item))
         return false;
-    items_.erase(found);
+    const std::size_t block = blockOf(position);
+    Block& target = blocks_[block];
+    target.erase(target.begin() + static_cast<std::ptrdiff_t>(position - blockStarts_[block]));
+    --size_;
+    if (target.empty()) {
+        blocks_.erase(blocks_.begin() + static_cast<std::ptrdiff_t>(block));
+        blockStarts_.erase(blockStarts_.begin() + static_cast<std::ptrdiff_t>(block));
+    }
+    renumberBlocksFrom(block);
     return true;
 }
 

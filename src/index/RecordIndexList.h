@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,6 +37,10 @@ struct ProductOrder {
     std::array<std::string, kProductSlots> prefix{};
 };
 
+// Called between the steps of long work, to let window events run; false stops the work (the run
+// has ended).
+using BetweenSteps = std::function<bool()>;
+
 // A sorted list of all live records (the hidden lists Combo1(0) to Combo1(2)). Items are typed;
 // their text is made only when asked for. The default list orders by date and has empty prefixes.
 class RecordIndexList {
@@ -43,7 +48,7 @@ public:
     RecordIndexList() = default;
     explicit RecordIndexList(ProductOrder order) : order_(std::move(order)) {}
 
-    std::size_t size() const { return items_.size(); }
+    std::size_t size() const { return size_; }
     // nullptr outside the list. The pointer lasts until the list changes.
     const RecordItem* at(std::size_t position) const;
     // The item as prefix, "|", payload; "" outside the list.
@@ -51,8 +56,9 @@ public:
 
     // These two take only records with product 0..511, minute 0..1439 and a day from 1000-01-01
     // to 9999-12-30, as every sound live record is.
-    // Replaces every item and sorts them once.
-    void assign(std::vector<RecordItem> items);
+    // Replaces every item and sorts them once, calling `betweenSteps` between the passes of the
+    // sort; false, and the list left empty, when that stopped it.
+    bool assign(std::vector<RecordItem> items, const BetweenSteps& betweenSteps);
     // Takes the items of the date list (whose products all share one rank) in this list's order.
     void assignReordered(const RecordIndexList& byDate);
     // Places one item by binary search, after the items equal to it.
@@ -63,12 +69,25 @@ public:
     bool removeOne(const RecordItem& item);
 
 private:
+    // Items stay in blocks of a few thousand, so that an entry or a deletion moves the items of
+    // one block, not half a million of them.
+    using Block = std::vector<RecordItem>;
+
     // The whole order as one number; defined for the items fitsOrderKey accepts.
     std::uint64_t orderKey(const RecordItem& item) const;
     static bool fitsOrderKey(const RecordItem& item);
+    // The position of the first item whose key is not below `key` (or, with `after`, above it).
+    std::size_t boundOf(std::uint64_t key, bool after) const;
+    // The block holding `position`, which may be the position just past the last item.
+    std::size_t blockOf(std::size_t position) const;
+    void takeInBlocks(const std::vector<RecordItem>& sorted);
+    void renumberBlocksFrom(std::size_t block);
 
     ProductOrder order_;
-    std::vector<RecordItem> items_;
+    std::vector<Block> blocks_;
+    // The position of the first item of each block.
+    std::vector<std::size_t> blockStarts_;
+    std::size_t size_ = 0;
 };
 
 } // namespace qinghe

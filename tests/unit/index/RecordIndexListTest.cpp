@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
+#include <tuple>
 #include <vector>
 
 namespace qinghe {
@@ -112,7 +114,7 @@ TEST(DateIndexRecordListTest, AssignSortsLikeInsertion)
                                            item(1, 1000, 1, 1, 0),  item(3, 1000, 1, 1, 1439)};
     for (const ProductOrder& order : {ProductOrder{}, nameOrder(catalogue), priceOrder(catalogue)}) {
         RecordIndexList assigned(order);
-        assigned.assign(items);
+        assigned.assign(items, [] { return true; });
         RecordIndexList inserted(order);
         for (const RecordItem& each : items)
             inserted.insert(each);
@@ -123,9 +125,58 @@ TEST(DateIndexRecordListTest, AssignSortsLikeInsertion)
         EXPECT_TRUE(std::is_permutation(kept.begin(), kept.end(), items.begin(), items.end()));
     }
     RecordIndexList byDate;
-    byDate.assign(items);
+    byDate.assign(items, [] { return true; });
     EXPECT_EQ(byDate.itemText(0), "|1000年01月01日0000001");
     EXPECT_EQ(byDate.itemText(items.size() - 1), "|9999年12月30日1439003");
+}
+
+TEST(DateIndexRecordListTest, LongRunsOfEntriesAndDeletionsKeepTheOrderOfASortedArray)
+{
+    // Enough items, many of them equal, that the list's inner blocks split, empty and go away.
+    std::mt19937 random(26);
+    std::uniform_int_distribution<int> product(1, 3);
+    std::uniform_int_distribution<int> day(1, 20);
+    std::uniform_int_distribution<int> choice(0, 9);
+    const auto byDate = [](const RecordItem& a, const RecordItem& b) {
+        return std::tie(a.day, a.minute, a.product) < std::tie(b.day, b.minute, b.product);
+    };
+    std::vector<RecordItem> expected;
+    RecordIndexList list;
+    std::vector<RecordItem> initial;
+    for (int i = 0; i < 9000; ++i)
+        initial.push_back(item(product(random), 2024, 1, static_cast<unsigned>(day(random))));
+    ASSERT_TRUE(list.assign(initial, [] { return true; }));
+    expected = initial;
+    std::stable_sort(expected.begin(), expected.end(), byDate);
+    for (int step = 0; step < 60000; ++step) {
+        const RecordItem each = item(product(random), 2024, 1, static_cast<unsigned>(day(random)));
+        const auto first = std::lower_bound(expected.begin(), expected.end(), each, byDate);
+        // Mostly entries until the list is large, then mostly deletions until it is nearly empty.
+        const bool enter = step < 30000 ? choice(random) < 7 : choice(random) < 3;
+        if (enter) {
+            list.insert(each);
+            expected.insert(std::upper_bound(first, expected.end(), each, byDate), each);
+        } else {
+            const bool present = first != expected.end() && *first == each;
+            ASSERT_EQ(list.removeOne(each), present) << step;
+            if (present)
+                expected.erase(first);
+        }
+        ASSERT_EQ(list.size(), expected.size()) << step;
+    }
+    for (std::size_t position = 0; position < expected.size(); ++position)
+        ASSERT_EQ(*list.at(position), expected[position]) << position;
+    EXPECT_EQ(list.at(expected.size()), nullptr);
+    const RecordItem probe = item(2, 2024, 1, 7);
+    EXPECT_EQ(list.count(probe), static_cast<std::size_t>(std::count(expected.begin(), expected.end(), probe)));
+
+    std::shuffle(expected.begin(), expected.end(), random);
+    for (const RecordItem& each : expected)
+        ASSERT_TRUE(list.removeOne(each));
+    EXPECT_EQ(list.size(), 0U);
+    EXPECT_FALSE(list.removeOne(probe));
+    list.insert(probe);
+    EXPECT_EQ(list.itemText(0), "|2024年01月07日0000002");
 }
 
 } // namespace
