@@ -17,9 +17,11 @@ public:
     explicit EventPacer(Platform& platform) : platform_(platform) {}
 
     // False once the run has ended.
-    bool afterRecord(std::size_t recordsDone)
+    bool afterRecord(std::size_t recordsDone) { return (yielded_ && recordsDone % kClockStride != 0) || afterStep(); }
+    // After a step of the work that follows the records, each long enough to read the clock for.
+    bool afterStep()
     {
-        if (yielded_ && (recordsDone % kClockStride != 0 || platform_.steadyMilliseconds() < nextYield_))
+        if (yielded_ && platform_.steadyMilliseconds() < nextYield_)
             return true;
         platform_.letEventsRun();
         yielded_ = true;
@@ -52,6 +54,51 @@ void countInDay(DayFigures& figures, float price, Currency amount)
     }
 }
 
+// The year and month rows summed day by day, and the product rows product by product: sums of
+// money are exact, so this is the same as counting each record into its rows, with a few
+// thousand additions instead of millions. The rows open in the order of first appearance because
+// the census numbered days, years and months in that order.
+void countSummaryRows(const LedgerCensus& census, const std::vector<RecordTally>& dayTallies,
+                      const std::array<RecordTally, kProductSlots>& productTallies, DateIndex& index)
+{
+    for (std::size_t row = 0; row < census.days.size(); ++row) {
+        const CensusDay& day = census.days[row];
+        countRecords(index.Years.open(day.yearRow, &YearRow::YearValue, day.year), dayTallies[row]);
+        countRecords(index.Months.open(day.monthRow, &MonthRow::MonthValue, day.month), dayTallies[row]);
+    }
+    std::array<std::int16_t, kProductSlots> productOfRow{};
+    std::size_t productRows = 0;
+    for (std::size_t slot = 0; slot < kProductSlots; ++slot)
+        if (productTallies[slot].count > 0) {
+            productOfRow[static_cast<std::size_t>(census.productRow[slot])] = static_cast<std::int16_t>(slot);
+            ++productRows;
+        }
+    for (std::size_t row = 0; row < productRows; ++row) {
+        const std::int16_t product = productOfRow[row];
+        countRecords(index.ProductSums.open(static_cast<std::int32_t>(row), &ProductRow::ProductIndex, product),
+                     productTallies[static_cast<std::size_t>(product)]);
+        index.ExpenseRecordCount += productTallies[static_cast<std::size_t>(product)].expenseCount;
+    }
+}
+
+// The three record lists and the day lists in their orders; window events run between the steps.
+bool sortLists(std::vector<RecordItem> items, const std::vector<DayItem>& days, const Catalogue& products,
+               DateIndex& index, EventPacer& pacer)
+{
+    const BetweenSteps betweenSteps = [&pacer] { return pacer.afterStep(); };
+    index.RecordLists = {RecordIndexList(), RecordIndexList(nameOrder(products)), RecordIndexList(priceOrder(products))};
+    if (!index.RecordLists[0].assign(std::move(items), betweenSteps))
+        return false;
+    for (std::size_t list = 1; list < index.RecordLists.size(); ++list) {
+        index.RecordLists[list].assignReordered(index.RecordLists[0]);
+        if (!betweenSteps())
+            return false;
+    }
+    for (DayIndexList& list : index.Days.lists)
+        list.assign(days);
+    return betweenSteps();
+}
+
 } // namespace
 
 BuildOutcome buildDateIndex(std::span<const LedgerRecord> records, const Catalogue& products, DateIndex& index,
@@ -63,31 +110,26 @@ BuildOutcome buildDateIndex(std::span<const LedgerRecord> records, const Catalog
         return {false, std::move(*refusal)};
     const LedgerCensus& census = std::get<LedgerCensus>(taken);
 
-    std::array<Currency, kProductSlots> amounts{};
-    for (std::size_t slot = 0; slot < kProductSlots; ++slot)
-        amounts[slot] = amountOf(products, static_cast<std::int16_t>(slot));
+    const ProductAmounts amounts = amountsOf(products);
     std::vector<RecordItem> items;
     items.reserve(records.size());
     std::vector<DayItem> days;
     days.reserve(census.days.size());
     for (const CensusDay& day : census.days)
         days.push_back({std::string(), day.day, DayFigures{}});
+    std::vector<RecordTally> dayTallies(census.days.size());
+    std::array<RecordTally, kProductSlots> productTallies{};
     EventPacer pacer(platform);
 
     for (std::size_t i = 0; i < records.size(); ++i) {
         const RecordItem item = recordItemOf(records[i]);
         const auto slot = static_cast<std::size_t>(item.product);
         const Currency amount = amounts[slot];
-        if (amount < Currency())
-            ++index.ExpenseRecordCount;
         items.push_back(item);
-
-        const std::int32_t dayRow = census.dayRowOfRecord[i];
-        const CensusDay& day = census.days[static_cast<std::size_t>(dayRow)];
-        countRecord(index.Years.open(day.yearRow, &YearRow::YearValue, day.year), amount);
-        countRecord(index.Months.open(day.monthRow, &MonthRow::MonthValue, day.month), amount);
-        countRecord(index.ProductSums.open(census.productRow[slot], &ProductRow::ProductIndex, item.product), amount);
-        countInDay(days[static_cast<std::size_t>(dayRow)].figures, products[slot].price, amount);
+        const auto dayRow = static_cast<std::size_t>(census.dayRowOfRecord[i]);
+        dayTallies[dayRow].add(amount);
+        productTallies[slot].add(amount);
+        countInDay(days[dayRow].figures, products[slot].price, amount);
 
         if (!pacer.afterRecord(i + 1)) {
             index = DateIndex{};
@@ -95,12 +137,11 @@ BuildOutcome buildDateIndex(std::span<const LedgerRecord> records, const Catalog
         }
     }
 
-    index.RecordLists = {RecordIndexList(), RecordIndexList(nameOrder(products)), RecordIndexList(priceOrder(products))};
-    index.RecordLists[0].assign(std::move(items));
-    index.RecordLists[1].assignReordered(index.RecordLists[0]);
-    index.RecordLists[2].assignReordered(index.RecordLists[0]);
-    for (DayIndexList& list : index.Days.lists)
-        list.assign(days);
+    countSummaryRows(census, dayTallies, productTallies, index);
+    if (!sortLists(std::move(items), days, products, index, pacer)) {
+        index = DateIndex{};
+        return {false, std::nullopt};
+    }
     index.Days.LastIndex = static_cast<std::int32_t>(days.size()) - 1;
     index.Years.PageMax = pageMaxOfLastIndex(index.Years.LastIndex);
     index.Months.PageMax = pageMaxOfLastIndex(index.Months.LastIndex);

@@ -4,32 +4,31 @@ namespace qinghe {
 
 namespace {
 
-void countPeriodRecord(Currency& sum, std::int32_t& count, Currency& expenseSum, std::int32_t& expenseCount, Currency amount)
+void countPeriodRecords(Currency& sum, std::int32_t& count, Currency& expenseSum, std::int32_t& expenseCount,
+                        const RecordTally& tally)
 {
-    sum += amount;
-    ++count;
-    if (amount < Currency()) {
-        expenseSum += amount;
-        ++expenseCount;
-    }
+    sum += tally.amount;
+    count += tally.count;
+    expenseSum += tally.expenseAmount;
+    expenseCount += tally.expenseCount;
 }
 
 } // namespace
 
-void countRecord(YearRow& row, Currency amount)
+void countRecords(YearRow& row, const RecordTally& tally)
 {
-    countPeriodRecord(row.YearAmount, row.YearCount, row.YearExpenseAmount, row.YearExpenseCount, amount);
+    countPeriodRecords(row.YearAmount, row.YearCount, row.YearExpenseAmount, row.YearExpenseCount, tally);
 }
 
-void countRecord(MonthRow& row, Currency amount)
+void countRecords(MonthRow& row, const RecordTally& tally)
 {
-    countPeriodRecord(row.MonthAmount, row.MonthCount, row.MonthExpenseAmount, row.MonthExpenseCount, amount);
+    countPeriodRecords(row.MonthAmount, row.MonthCount, row.MonthExpenseAmount, row.MonthExpenseCount, tally);
 }
 
-void countRecord(ProductRow& row, Currency amount)
+void countRecords(ProductRow& row, const RecordTally& tally)
 {
-    row.ProductAmount += amount;
-    ++row.ProductCount;
+    row.ProductAmount += tally.amount;
+    row.ProductCount += tally.count;
 }
 
 } // namespace qinghe

@@ -33,10 +33,38 @@ struct ProductRow {
     std::int32_t ProductCount = 0;
 };
 
+// Records counted together: their sum and count, and those of the ones below zero.
+struct RecordTally {
+    Currency amount;
+    std::int32_t count = 0;
+    Currency expenseAmount;
+    std::int32_t expenseCount = 0;
+
+    // Counts one record whose price is `recordAmount`.
+    void add(Currency recordAmount)
+    {
+        amount += recordAmount;
+        ++count;
+        if (recordAmount < Currency()) {
+            expenseAmount += recordAmount;
+            ++expenseCount;
+        }
+    }
+};
+
+// Adds the tallied records to a row; a product row has no expense columns.
+void countRecords(YearRow& row, const RecordTally& tally);
+void countRecords(MonthRow& row, const RecordTally& tally);
+void countRecords(ProductRow& row, const RecordTally& tally);
+
 // Adds one record whose price is `amount` to a row.
-void countRecord(YearRow& row, Currency amount);
-void countRecord(MonthRow& row, Currency amount);
-void countRecord(ProductRow& row, Currency amount);
+template <typename Row>
+void countRecord(Row& row, Currency amount)
+{
+    RecordTally one;
+    one.add(amount);
+    countRecords(row, one);
+}
 
 // A summary table of one report family: its rows in order of first appearance, the last one in
 // use, and the last page its report offers.

@@ -3,7 +3,6 @@
 #include "storage/NumberTexts.h"
 
 #include <chrono>
-#include <cmath>
 
 namespace qinghe {
 
@@ -49,20 +48,15 @@ bool isValidCivilDate(int year, unsigned month, unsigned day)
     return std::chrono::year_month_day{std::chrono::year{year}, std::chrono::month{month}, std::chrono::day{day}}.ok();
 }
 
-DayNumber firstLedgerDay()
-{
-    return dayFromCivil(1000, 1, 1);
-}
-
-DayNumber lastLedgerDay()
-{
-    return kDeletionMarkDay - 1;
-}
+static_assert(firstLedgerDay() == (std::chrono::sys_days{std::chrono::year{1000} / std::chrono::January / 1} - kOrigin).count());
+static_assert(lastLedgerDay() == (std::chrono::sys_days{std::chrono::year{9999} / std::chrono::December / 30} - kOrigin).count());
 
 bool isLedgerDate(double storedDate)
 {
-    return std::isfinite(storedDate) && storedDate == std::floor(storedDate) && storedDate >= firstLedgerDay()
-        && storedDate <= lastLedgerDay();
+    // The range test comes first and fails for NaN and the infinities, so the conversion to whole
+    // days below is defined.
+    return storedDate >= firstLedgerDay() && storedDate <= lastLedgerDay()
+        && storedDate == static_cast<double>(static_cast<DayNumber>(storedDate));
 }
 
 std::string chineseDateText(DayNumber day)

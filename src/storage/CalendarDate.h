@@ -23,9 +23,16 @@ CivilDate civilFromDay(DayNumber day);
 DayNumber dayFromCivil(int year, unsigned month, unsigned day);
 bool isValidCivilDate(int year, unsigned month, unsigned day);
 
-// The earliest and latest day a live ledger record may carry.
-DayNumber firstLedgerDay();
-DayNumber lastLedgerDay();
+// The earliest and latest day a live ledger record may carry, 1000-01-01 and 9999-12-30. Every
+// record loaded is checked against them, so they are constants rather than calendar sums.
+constexpr DayNumber firstLedgerDay()
+{
+    return -328716;
+}
+constexpr DayNumber lastLedgerDay()
+{
+    return kDeletionMarkDay - 1;
+}
 // A date read from a file that a live record may carry: a whole day from 1000-01-01 to 9999-12-30.
 bool isLedgerDate(double storedDate);
 
