@@ -23,6 +23,18 @@ public:
     virtual std::uint64_t size() = 0;
 };
 
+// A new file written a part at a time, for output too large to hold whole in memory.
+class NewFile {
+public:
+    // A file not finished is removed: nothing of it is left under any name.
+    virtual ~NewFile() = default;
+    // False when the bytes could not all be written.
+    virtual bool append(std::span<const std::byte> bytes) = 0;
+    // Puts the complete file in place under its name, where it survives a power cut; false when
+    // that failed, and then nothing is left of it.
+    virtual bool finish() = 0;
+};
+
 enum class OpenMode {
     ExistingOnly,     // fail when the file is missing
     CreateIfMissing,  // create it empty, readable by the owner alone
@@ -60,6 +72,9 @@ public:
     virtual bool copyFile(const std::string& from, const std::string& to) = 0;
     // Writes a whole new file, readable by the owner alone; it appears complete or not at all.
     virtual bool createFile(const std::string& path, std::span<const std::byte> content) = 0;
+    // The same for a file written in parts: it appears complete when finished, or not at all.
+    // nullptr when it cannot be started.
+    virtual std::unique_ptr<NewFile> startFile(const std::string& path) = 0;
     virtual bool makeFolder(const std::string& path) = 0;
     // The names in a folder, without "." and ".."; nullopt when the folder cannot be read.
     virtual std::optional<std::vector<std::string>> folderEntries(const std::string& path) = 0;
@@ -67,6 +82,16 @@ public:
     virtual bool renameEntry(const std::string& from, const std::string& to) = 0;
     // Removes a folder and the files in it; a folder inside it is not removed, nor is the folder.
     virtual bool removeFolder(const std::string& path) = 0;
+};
+
+// Long work the operator watches and may stop, as a progress dialog with a cancel button. It
+// closes when the object goes away.
+class Progress {
+public:
+    virtual ~Progress() = default;
+    // `done` steps of the total are behind; lets window events run. False once the operator has
+    // asked to stop.
+    virtual bool reached(std::int64_t done) = 0;
 };
 
 // The one seam between the program and the outside world: files, locks, the clock, message and
@@ -88,6 +113,9 @@ public:
     virtual std::optional<std::string> askSavePath(const std::string& title, const std::string& suggestedName,
                                                    const std::string& filter) = 0;
     virtual void beep() = 0;
+    // Shows `text` over a bar of `total` steps, under `title`; a dialog that only long work puts
+    // on the screen.
+    virtual std::unique_ptr<Progress> showProgress(const std::string& title, const std::string& text, std::int64_t total) = 0;
 
     // Lets queued window events run (clicks, typing, a close) before the caller goes on.
     virtual void letEventsRun() = 0;

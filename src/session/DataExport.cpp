@@ -4,11 +4,13 @@
 #include "reports/ReportCsv.h"
 #include "session/CurrentReport.h"
 #include "session/ExportTexts.h"
+#include "session/Exit.h"
 #include "session/Messages.h"
 #include "storage/StartupTexts.h"
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
 #include <span>
 
 namespace qinghe {
@@ -21,21 +23,53 @@ std::string fileNameOf(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// Asks where to save `content`, offering `name`, and writes it there whole, under a temporary name
-// renamed when complete, so that a failed write leaves no part of a file behind.
-void saveExport(Platform& platform, std::string_view title, const std::string& name, const std::string& content)
+// Asks where to save a file, offering `name`; the path chosen, with the suffix a spreadsheet
+// opens it by.
+std::optional<std::string> askExportPath(Platform& platform, std::string_view title, const std::string& name)
 {
     const std::optional<std::string> chosen =
         platform.askSavePath(std::string(title), name + std::string(texts::kCsvSuffix), std::string(texts::kCsvFilter));
     if (!chosen || chosen->empty())
-        return;
-    const std::string path = withCsvSuffix(*chosen);
-    if (!platform.createFile(path, std::as_bytes(std::span(content)))) {
+        return std::nullopt;
+    return withCsvSuffix(*chosen);
+}
+
+void tellExported(Platform& platform, bool written, const std::string& path)
+{
+    if (!written) {
         showStop(platform, std::string(texts::kExportFailed) + fileNameOf(path));
         return;
     }
     platform.showMessage(std::string(texts::kMessageTitle), std::string(texts::kExported) + fileNameOf(path),
                          MessageIcon::Information, MessageButtons::Ok);
+}
+
+enum class LedgerWrite { Written, Failed, Stopped };
+
+// The file is written a part at a time under a temporary name, renamed when complete, so that a
+// failed or stopped export leaves no part of a file behind. Between parts the progress is shown
+// and the window's events run.
+LedgerWrite writeLedgerFile(Platform& platform, const LedgerCsv& csv, const std::string& path)
+{
+    constexpr std::size_t kRecordsPerPart = 16384;
+    const std::unique_ptr<NewFile> file = platform.startFile(path);
+    if (!file)
+        return LedgerWrite::Failed;
+    const std::unique_ptr<Progress> progress = platform.showProgress(
+        std::string(texts::kExportLedgerTitle), std::string(texts::kExportingLedger), static_cast<std::int64_t>(csv.recordCount()));
+    std::string part = csv.head();
+    for (std::size_t from = 0;; from += kRecordsPerPart) {
+        const std::size_t to = std::min(from + kRecordsPerPart, csv.recordCount());
+        csv.appendLines(from, to, part);
+        if (!file->append(std::as_bytes(std::span(part))))
+            return LedgerWrite::Failed;
+        part.clear();
+        if (to == csv.recordCount())
+            break;
+        if (!progress->reached(static_cast<std::int64_t>(to)))
+            return LedgerWrite::Stopped;
+    }
+    return file->finish() ? LedgerWrite::Written : LedgerWrite::Failed;
 }
 
 } // namespace
@@ -45,17 +79,36 @@ void exportReport(Session& session)
     const std::optional<CurrentReport> report = currentReport(session);
     if (!report)
         return;
-    const DayNumber today = session.platform.now().day;
+    Platform& platform = session.platform;
+    const DayNumber today = platform.now().day;
     const std::string content = reportCsv(report->kind, report->rows, today);
-    saveExport(session.platform, texts::kExportReportTitle, outputName(captionOf(report->kind), today), content);
+    const std::optional<std::string> path =
+        askExportPath(platform, texts::kExportReportTitle, outputName(captionOf(report->kind), today));
+    if (path)
+        tellExported(platform, platform.createFile(*path, std::as_bytes(std::span(content))), *path);
 }
 
 void exportLedger(Session& session)
 {
     if (!session.view.ViewReady)
         return;
-    const std::string content = ledgerCsv(session.index.RecordLists[0], session.Products);
-    saveExport(session.platform, texts::kExportLedgerTitle, outputName(texts::kWholeLedgerName, session.platform.now().day), content);
+    Platform& platform = session.platform;
+    const std::optional<std::string> path =
+        askExportPath(platform, texts::kExportLedgerTitle, outputName(texts::kWholeLedgerName, platform.now().day));
+    if (!path)
+        return;
+    const LedgerCsv csv(session.index.RecordLists[0], session.Products);
+    // The window's events run while the file is written: nothing may change the list meanwhile.
+    session.view.ViewReady = false;
+    const LedgerWrite written = writeLedgerFile(platform, csv, *path);
+    session.view.ViewReady = true;
+    if (platform.processEnded())
+        return;
+    // The operator who stopped it knows; nothing was written.
+    if (written != LedgerWrite::Stopped)
+        tellExported(platform, written == LedgerWrite::Written, *path);
+    if (session.view.ExitPending)
+        requestExit(session);
 }
 
 std::string outputName(std::string_view what, DayNumber day)

@@ -12,18 +12,31 @@ bool looksLikeFormula(std::string_view text)
     return !text.empty() && std::string_view("=+-@").find(text.front()) != std::string_view::npos;
 }
 
+template <typename Cells>
+void appendLine(std::string& out, const Cells& cells)
+{
+    bool first = true;
+    for (const auto& cell : cells) {
+        if (!first)
+            out += ',';
+        out += cell;
+        first = false;
+    }
+    out += kLineEnd;
+}
+
 } // namespace
 
 CsvText::CsvText() : bytes_(kByteOrderMark) {}
 
 void CsvText::addLine(const std::vector<std::string>& cells)
 {
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        if (i > 0)
-            bytes_ += ',';
-        bytes_ += cells[i];
-    }
-    bytes_ += kLineEnd;
+    appendLine(bytes_, cells);
+}
+
+void appendCsvLine(std::string& out, std::initializer_list<std::string_view> cells)
+{
+    appendLine(out, cells);
 }
 
 std::string csvTextCell(std::string_view text)

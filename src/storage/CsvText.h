@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,9 @@ public:
 private:
     std::string bytes_;
 };
+
+// One line of cells added to `out`, as CsvText::addLine writes it.
+void appendCsvLine(std::string& out, std::initializer_list<std::string_view> cells);
 
 // A text as one cell: quoted when it holds a comma, a quote or a line break. A text that begins
 // like a formula (=, +, -, @) gets an apostrophe in front, so that a spreadsheet shows it and

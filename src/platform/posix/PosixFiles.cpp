@@ -7,6 +7,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <string>
 #include <vector>
 
 namespace qinghe {
@@ -117,6 +118,53 @@ bool syncFolderOf(const std::string& path)
     return synced;
 }
 
+// Written beside the target and renamed over it, so a broken write never passes for a file.
+class PartialFile final : public NewFile {
+public:
+    explicit PartialFile(std::string path) : path_(std::move(path)), partial_(path_ + ".partial")
+    {
+        fd_ = ::open(partial_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kOwnerOnlyFile);
+        // A leftover from a write cut short keeps its old mode unless it is set again.
+        if (fd_ >= 0)
+            ::fchmod(fd_, kOwnerOnlyFile);
+    }
+    ~PartialFile() override { giveUp(); }
+    PartialFile(const PartialFile&) = delete;
+    PartialFile& operator=(const PartialFile&) = delete;
+
+    bool started() const { return fd_ >= 0; }
+
+    bool append(std::span<const std::byte> bytes) override { return started() && writeAll(fd_, bytes); }
+
+    bool finish() override
+    {
+        if (!started())
+            return false;
+        const bool written = ::fsync(fd_) == 0;
+        ::close(fd_);
+        fd_ = -1;
+        if (!written || ::rename(partial_.c_str(), path_.c_str()) != 0) {
+            ::unlink(partial_.c_str());
+            return false;
+        }
+        return syncFolderOf(path_);
+    }
+
+private:
+    void giveUp()
+    {
+        if (!started())
+            return;
+        ::close(fd_);
+        fd_ = -1;
+        ::unlink(partial_.c_str());
+    }
+
+    std::string path_;
+    std::string partial_;
+    int fd_ = -1;
+};
+
 std::unique_ptr<DataFile> openPosixFile(const std::string& path, OpenMode mode, bool exclusiveLock)
 {
     const int flags = O_RDWR | O_CLOEXEC | (mode == OpenMode::CreateIfMissing ? O_CREAT : 0);
@@ -175,20 +223,14 @@ bool PosixFileSystem::copyFile(const std::string& from, const std::string& to)
 
 bool PosixFileSystem::createFile(const std::string& path, std::span<const std::byte> content)
 {
-    // Written beside the target and renamed over it, so a broken write never passes for a file.
-    const std::string partial = path + ".partial";
-    const int fd = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kOwnerOnlyFile);
-    if (fd < 0)
-        return false;
-    // A leftover from a write cut short keeps its old mode unless it is set again.
-    ::fchmod(fd, kOwnerOnlyFile);
-    const bool written = writeAll(fd, content) && ::fsync(fd) == 0;
-    ::close(fd);
-    if (!written || ::rename(partial.c_str(), path.c_str()) != 0) {
-        ::unlink(partial.c_str());
-        return false;
-    }
-    return syncFolderOf(path);
+    PartialFile file(path);
+    return file.append(content) && file.finish();
+}
+
+std::unique_ptr<NewFile> PosixFileSystem::startFile(const std::string& path)
+{
+    auto file = std::make_unique<PartialFile>(path);
+    return file->started() ? std::move(file) : nullptr;
 }
 
 bool PosixFileSystem::makeFolder(const std::string& path)

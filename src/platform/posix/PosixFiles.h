@@ -13,6 +13,8 @@ public:
     std::unique_ptr<DataFile> openLocked(const std::string& path, OpenMode mode) override;
     bool copyFile(const std::string& from, const std::string& to) override;
     bool createFile(const std::string& path, std::span<const std::byte> content) override;
+    // Written beside the target as PATH.partial and renamed over it when finished.
+    std::unique_ptr<NewFile> startFile(const std::string& path) override;
     // Creates the folder and its parents readable by the owner alone.
     bool makeFolder(const std::string& path) override;
     std::optional<std::vector<std::string>> folderEntries(const std::string& path) override;

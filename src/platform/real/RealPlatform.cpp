@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QStandardPaths>
 
 #include <chrono>
@@ -28,6 +29,30 @@ QMessageBox::Icon toQtIcon(MessageIcon icon)
     }
     return QMessageBox::NoIcon;
 }
+
+class DialogProgress final : public Progress {
+public:
+    DialogProgress(const std::string& title, const std::string& text, std::int64_t total)
+        : dialog_(QString::fromStdString(text), QStringLiteral("取  消"), 0, static_cast<int>(total), QApplication::activeWindow())
+    {
+        dialog_.setWindowTitle(QString::fromStdString(title));
+        dialog_.setWindowModality(Qt::WindowModal);
+        // Work that ends soon passes without a dialog flashing by.
+        dialog_.setMinimumDuration(kShownAfterMilliseconds);
+        dialog_.setValue(0);
+    }
+
+    bool reached(std::int64_t done) override
+    {
+        dialog_.setValue(static_cast<int>(done));
+        QCoreApplication::processEvents();
+        return !dialog_.wasCanceled();
+    }
+
+private:
+    static constexpr int kShownAfterMilliseconds = 400;
+    QProgressDialog dialog_;
+};
 
 } // namespace
 
@@ -93,6 +118,11 @@ std::optional<std::string> RealPlatform::askSavePath(const std::string& title, c
 void RealPlatform::beep()
 {
     QApplication::beep();
+}
+
+std::unique_ptr<Progress> RealPlatform::showProgress(const std::string& title, const std::string& text, std::int64_t total)
+{
+    return std::make_unique<DialogProgress>(title, text, total);
 }
 
 void RealPlatform::letEventsRun()

@@ -21,6 +21,8 @@ public:
     std::optional<std::string> askSavePath(const std::string& title, const std::string& suggestedName,
                                            const std::string& filter) override;
     void beep() override;
+    // A window-modal progress dialog over the active window, shown only when the work lasts.
+    std::unique_ptr<Progress> showProgress(const std::string& title, const std::string& text, std::int64_t total) override;
     void letEventsRun() override;
     [[noreturn]] void endProcess() override;
     bool processEnded() const override { return false; }

@@ -23,6 +23,38 @@ private:
     ScriptWorld& world_;
 };
 
+// A new file whose parts the script can make fail.
+class GuardedNewFile final : public NewFile {
+public:
+    GuardedNewFile(std::unique_ptr<NewFile> file, std::string path, ScriptWorld& world)
+        : file_(std::move(file)), path_(std::move(path)), world_(world) {}
+
+    bool append(std::span<const std::byte> bytes) override { return world_.allowWrite(path_) && file_->append(bytes); }
+    bool finish() override { return file_->finish(); }
+
+private:
+    std::unique_ptr<NewFile> file_;
+    std::string path_;
+    ScriptWorld& world_;
+};
+
+// The operator watching long work: queued events run at every step, and the script says when
+// the cancel button is pressed.
+class ScriptedProgress final : public Progress {
+public:
+    ScriptedProgress(ScriptedPlatform& platform, const ScriptWorld& world) : platform_(platform), world_(world) {}
+
+    bool reached(std::int64_t done) override
+    {
+        platform_.letEventsRun();
+        return !platform_.processEnded() && (world_.stopProgressAt < 0 || done < world_.stopProgressAt);
+    }
+
+private:
+    ScriptedPlatform& platform_;
+    const ScriptWorld& world_;
+};
+
 const char* iconWord(MessageIcon icon)
 {
     switch (icon) {
@@ -86,6 +118,14 @@ bool ScriptedPlatform::createFile(const std::string& path, std::span<const std::
     return world_.allowWrite(path) && PosixFileSystem::createFile(path, content);
 }
 
+std::unique_ptr<NewFile> ScriptedPlatform::startFile(const std::string& path)
+{
+    std::unique_ptr<NewFile> file = PosixFileSystem::startFile(path);
+    if (!file)
+        return nullptr;
+    return std::make_unique<GuardedNewFile>(std::move(file), path, world_);
+}
+
 bool ScriptedPlatform::renameEntry(const std::string& from, const std::string& to)
 {
     return world_.allowWrite(to) && PosixFileSystem::renameEntry(from, to);
@@ -140,6 +180,11 @@ std::optional<std::string> ScriptedPlatform::askSavePath(const std::string& titl
 void ScriptedPlatform::beep()
 {
     world_.transcript << "beep\n";
+}
+
+std::unique_ptr<Progress> ScriptedPlatform::showProgress(const std::string&, const std::string&, std::int64_t)
+{
+    return std::make_unique<ScriptedProgress>(*this, world_);
 }
 
 void ScriptedPlatform::letEventsRun()

@@ -37,6 +37,9 @@ public:
     // The path of every write tried, failed ones too, oldest first: copies, new files and new
     // names count under the path they write.
     std::vector<std::string> writesTried;
+    // The operator stops long work once its progress dialog shows this many steps behind; -1
+    // lets it run to the end. Each step shown lets queued events run.
+    std::int64_t stopProgressAt = -1;
     // The steady clock moves on by this many milliseconds at each reading; 0 keeps it still.
     std::int64_t steadyStep = 0;
     std::int64_t steadyClock = 0;
@@ -64,6 +67,8 @@ public:
     std::unique_ptr<DataFile> openLocked(const std::string& path, OpenMode mode) override;
     bool copyFile(const std::string& from, const std::string& to) override;
     bool createFile(const std::string& path, std::span<const std::byte> content) override;
+    // Every part appended counts as a write to `path`.
+    std::unique_ptr<NewFile> startFile(const std::string& path) override;
     bool renameEntry(const std::string& from, const std::string& to) override;
 
     LocalDateTime now() override { return world_.clock; }
@@ -78,6 +83,7 @@ public:
     std::optional<std::string> askSavePath(const std::string& title, const std::string& suggestedName,
                                            const std::string& filter) override;
     void beep() override;
+    std::unique_ptr<Progress> showProgress(const std::string& title, const std::string& text, std::int64_t total) override;
     void letEventsRun() override;
     void endProcess() override { ended_ = true; }
     bool processEnded() const override { return ended_; }

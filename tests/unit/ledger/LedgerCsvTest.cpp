@@ -11,6 +11,15 @@ using fixtures::builtIndex;
 using fixtures::ledgerWith;
 using fixtures::record;
 
+// The file as the export writes it, `partSize` records at a time.
+std::string wholeFile(const LedgerCsv& csv, std::size_t partSize)
+{
+    std::string file = csv.head();
+    for (std::size_t from = 0; from < csv.recordCount(); from += partSize)
+        csv.appendLines(from, from + partSize, file);
+    return file;
+}
+
 TEST(LedgerCsvTest, EveryRecordInDateOrderWithFullNamesAndPricesAsTheListShowsThem)
 {
     // Loaded out of order; two records share a day and one shares day and minute with another.
@@ -18,20 +27,25 @@ TEST(LedgerCsvTest, EveryRecordInDateOrderWithFullNamesAndPricesAsTheListShowsTh
                                    {record(1, 2024, 2, 1, 600), record(2, 2024, 1, 5, 540), record(3, 2023, 12, 31, 1439),
                                     record(4, 2024, 1, 5, 60), record(1, 2024, 1, 5, 540)});
     const DateIndex index = builtIndex(ledger);
-    EXPECT_EQ(ledgerCsv(index.RecordLists[0], ledger.products),
-              "\xEF\xBB\xBF"
-              "销售日期,时间,商品名,价格\r\n"
-              "2023-12-31,23:59,一个名字很长的商品,0.10\r\n"
-              "2024-01-05,01:00,\"梨,特级\",1234.50\r\n"
-              "2024-01-05,09:00,苹果,2.50\r\n"
-              "2024-01-05,09:00,房租,-40.00\r\n"
-              "2024-02-01,10:00,苹果,2.50\r\n");
+    const LedgerCsv csv(index.RecordLists[0], ledger.products);
+    // However the records are split into parts, a day's date reaches each of its lines.
+    for (const std::size_t partSize : {1U, 2U, 5U})
+        EXPECT_EQ(wholeFile(csv, partSize),
+                  "\xEF\xBB\xBF"
+                  "销售日期,时间,商品名,价格\r\n"
+                  "2023-12-31,23:59,一个名字很长的商品,0.10\r\n"
+                  "2024-01-05,01:00,\"梨,特级\",1234.50\r\n"
+                  "2024-01-05,09:00,苹果,2.50\r\n"
+                  "2024-01-05,09:00,房租,-40.00\r\n"
+                  "2024-02-01,10:00,苹果,2.50\r\n")
+            << partSize << " records a part";
 }
 
 TEST(LedgerCsvTest, EmptyLedgerGivesTheHeaderAlone)
 {
     const auto ledger = ledgerWith({{"苹果", 2.5F}});
-    EXPECT_EQ(ledgerCsv(builtIndex(ledger).RecordLists[0], ledger.products), "\xEF\xBB\xBF销售日期,时间,商品名,价格\r\n");
+    const DateIndex index = builtIndex(ledger);
+    EXPECT_EQ(wholeFile(LedgerCsv(index.RecordLists[0], ledger.products), 1), "\xEF\xBB\xBF销售日期,时间,商品名,价格\r\n");
 }
 
 } // namespace

@@ -3,11 +3,13 @@
 #include "FileFixtures.h"
 #include "IndexFixtures.h"
 #include "ScriptedFixtures.h"
+#include "session/Exit.h"
 #include "session/ReportPrintout.h"
 #include "session/ReportSelection.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace qinghe {
@@ -89,6 +91,62 @@ TEST_F(DataExportTest, CancelledOrFailedSaveLeavesNoFileAndNotReadyAsksNothing)
     exportReport(session);
     exportLedger(session);
     EXPECT_EQ(scripted.transcript.str(), "") << "no question while a deletion or the index build is under way";
+}
+
+// A ledger of many days, long enough to be written in several parts.
+class LargeLedgerExportTest : public DataExportTest {
+protected:
+    static constexpr int kRecords = 40000;
+
+    LargeLedgerExportTest()
+    {
+        std::vector<LedgerRecord> records;
+        for (int i = 0; i < kRecords; ++i)
+            records.push_back({1, static_cast<std::int16_t>(i % 1440), static_cast<double>(dayFromCivil(2024, 1, 1) + i / 1440)});
+        const auto ledger = fixtures::ledgerWith({{"苹果", 2.5F}}, records);
+        session.ledger.Records = ledger.records;
+        session.index = fixtures::builtIndex(ledger);
+        scripted.world.answers.push_back({"ok", "账目.csv"});
+    }
+};
+
+TEST_F(LargeLedgerExportTest, LedgerStoppedByTheOperatorLeavesNoFileAndSaysNothing)
+{
+    scripted.world.stopProgressAt = 1;
+    exportLedger(session);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() + "/账目.csv"));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() + "/账目.csv.partial"));
+    EXPECT_TRUE(scripted.world.unmatchedMessages.empty());
+    EXPECT_TRUE(session.view.ViewReady);
+}
+
+TEST_F(LargeLedgerExportTest, LedgerWrittenWhileEventsRunAndAnExitAskedMeanwhileFollowsIt)
+{
+    int yields = 0;
+    scripted.world.runQueuedEvents = [&] {
+        if (++yields == 1)
+            EXPECT_FALSE(requestExit(session)) << "the list being written must not change";
+    };
+    exportLedger(session);
+    EXPECT_GT(yields, 1);
+    const std::string file = saved("账目.csv");
+    EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), kRecords + 1);
+    EXPECT_TRUE(file.ends_with("2024-01-28,18:39,苹果,2.50\r\n"));
+    ASSERT_EQ(scripted.world.unmatchedMessages.size(), 2U);
+    EXPECT_EQ(scripted.world.unmatchedMessages.front(), "请稍后再试");
+    EXPECT_EQ(scripted.world.unmatchedMessages.back(), "已导出：账目.csv");
+    EXPECT_TRUE(scripted.platform.processEnded()) << "the exit waited for the file, then ended the run";
+}
+
+TEST_F(LargeLedgerExportTest, LedgerThatCannotBeWrittenWholeLeavesNoPartBehind)
+{
+    const std::string target = folder.path() + "/账目.csv";
+    scripted.world.failWritesAfter(target, 1);
+    exportLedger(session);
+    EXPECT_FALSE(std::filesystem::exists(target));
+    EXPECT_FALSE(std::filesystem::exists(target + ".partial"));
+    ASSERT_EQ(scripted.world.unmatchedMessages.size(), 1U);
+    EXPECT_EQ(scripted.world.unmatchedMessages.front(), "文件无法写入（磁盘已满或没有写入权限），未能导出：账目.csv");
 }
 
 TEST(DataExportNameTest, SavedNameAlwaysEndsInCsvSoNoDataFileIsReplaced)
