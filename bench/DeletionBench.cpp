@@ -1,49 +1,19 @@
-#include "GeneratedFolders.h"
-
-#include "platform/scripted/ScriptedPlatform.h"
-#include "ui/ClickableLabel.h"
-#include "ui/LedgerApp.h"
+#include "StartedProgram.h"
 
 #include <benchmark/benchmark.h>
 
 #include <optional>
-#include <sstream>
 
 namespace qinghe::bench {
 namespace {
 
-// The program started on the generated ledger, with deleting allowed and every question answered
-// Yes.
-struct StartedLedger {
-    explicit StartedLedger(const GeneratedFolders& generated) : world(transcript), platform(world), app(platform, generated.folders())
-    {
-        app.start();
-        app.session().access.AllowOthersToDelete = true;
-    }
-    // A double-click on the first row of the list, answered Yes; false when nothing was deleted.
-    bool deleteFirstRow()
-    {
-        const std::int32_t before = app.session().ledger.LiveCount();
-        world.answers.push_back({"yes", {}});
-        app.form1().list.Labrq[0]->doubleClicked();
-        transcript.str({});
-        return app.session().ledger.LiveCount() == before - 1;
-    }
-
-    std::ostringstream transcript;
-    ScriptWorld world;
-    ScriptedPlatform platform;
-    LedgerApp app;
-};
-
-// One deletion from the double-click on, with the question answered, the
-// file, mirror and count writes, every in-place correction, and the redraw of the list page,
-// the current report and the totals.
+// One deletion from the double-click on, with the question answered, the file, mirror and count
+// writes, every in-place correction, and the redraw of the list page, the current report and the
+// totals.
 void BM_DeleteRecord(benchmark::State& run)
 {
     const GeneratedFolders generated(static_cast<int>(run.range(0)));
-    StartedLedger started(generated);
-    // The first deletion reads the ledger file once to learn where each record lies.
+    StartedProgram started(generated);
     if (!started.deleteFirstRow())
         run.SkipWithError("nothing was deleted");
     for (auto _ : run)
@@ -52,11 +22,11 @@ void BM_DeleteRecord(benchmark::State& run)
 }
 BENCHMARK(BM_DeleteRecord)->Arg(100000)->Arg(kLargeLedgerSlots)->Unit(benchmark::kMicrosecond);
 
-// The first deletion of a run, which also reads the ledger file once.
+// The first deletion of a run, which finds its slot as every later one does.
 void BM_FirstDeletionOfARun(benchmark::State& run)
 {
     const GeneratedFolders generated(static_cast<int>(run.range(0)));
-    std::optional<StartedLedger> started;
+    std::optional<StartedProgram> started;
     for (auto _ : run) {
         run.PauseTiming();
         started.emplace(generated);
@@ -66,6 +36,23 @@ void BM_FirstDeletionOfARun(benchmark::State& run)
     }
 }
 BENCHMARK(BM_FirstDeletionOfARun)->Arg(100000)->Arg(kLargeLedgerSlots)->Iterations(5)->Unit(benchmark::kMicrosecond);
+
+// One entry from "登  记" to "确  定", with its writes and the redraw; a record of the page shown
+// is deleted again outside the measured time, so the ledger keeps its size.
+void BM_EnterRecord(benchmark::State& run)
+{
+    const GeneratedFolders generated(static_cast<int>(run.range(0)));
+    StartedProgram started(generated);
+    for (auto _ : run) {
+        if (!started.enterFirstProduct())
+            run.SkipWithError("nothing was recorded");
+        run.PauseTiming();
+        if (!started.deleteFirstRow())
+            run.SkipWithError("nothing was deleted");
+        run.ResumeTiming();
+    }
+}
+BENCHMARK(BM_EnterRecord)->Arg(100000)->Arg(kLargeLedgerSlots)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace qinghe::bench

@@ -1,7 +1,6 @@
-#include "GeneratedLedger.h"
+#include "StartedProgram.h"
 
 #include "index/IndexBuild.h"
-#include "ledger/LedgerCsv.h"
 #include "ledger/LedgerLoad.h"
 #include "platform/scripted/ScriptedPlatform.h"
 #include "reports/ReportCsv.h"
@@ -17,10 +16,10 @@ namespace {
 
 // The index of a generated ledger, as start-up leaves it.
 struct IndexedLedger {
-    explicit IndexedLedger(int slots)
+    explicit IndexedLedger(int ledgerSlots)
     {
         Ledger ledger;
-        if (loadLedger(generatedLedgerFile(slots), liveRecordsIn(slots), products, ledger))
+        if (loadLedger(generatedLedgerFile(ledgerSlots), liveRecordsIn(ledgerSlots), products, ledger))
             throw std::runtime_error("generated ledger did not load");
         std::ostringstream transcript;
         ScriptWorld world(transcript);
@@ -32,13 +31,18 @@ struct IndexedLedger {
     DateIndex index;
 };
 
-// "导出全部账目": every record in date order as the file's bytes.
+// "导出全部账目" from the menu on: every record in date order written to a new file a part at a
+// time, the progress shown and the window's events let run between parts, the file flushed and
+// put in place.
 void BM_LedgerExported(benchmark::State& run)
 {
-    const IndexedLedger ledger(static_cast<int>(run.range(0)));
+    const GeneratedFolders generated(static_cast<int>(run.range(0)));
+    StartedProgram started(generated);
+    const std::string path = generated.folders().programFile("全部账目.csv");
     for (auto _ : run)
-        benchmark::DoNotOptimize(ledgerCsv(ledger.index.RecordLists[0], ledger.products));
-    run.SetItemsProcessed(run.iterations() * static_cast<std::int64_t>(ledger.index.RecordLists[0].size()));
+        if (!started.exportLedgerTo(path))
+            run.SkipWithError("the file was not written");
+    run.SetItemsProcessed(run.iterations() * started.liveCount());
 }
 BENCHMARK(BM_LedgerExported)->Arg(100000)->Arg(kLargeLedgerSlots)->Unit(benchmark::kMillisecond);
 

@@ -1,33 +1,21 @@
-#include "GeneratedFolders.h"
+#include "PeakMemory.h"
+#include "StartedProgram.h"
 
 #include "ledger/LedgerPage.h"
-#include "platform/scripted/ScriptedPlatform.h"
-#include "ui/LedgerApp.h"
+#include "storage/DailyBackup.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QScrollBar>
 
-#include <fstream>
 #include <sstream>
-#include <string>
 
 namespace qinghe::bench {
 namespace {
 
-// The most memory the process has held, from the kernel's count.
-double peakMegabytes()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stod(line.substr(6)) / 1024.0;
-    return 0.0;
-}
-
 // A whole start-up: the windows made, the files checked and read, the catalogue, the ledger
-// loaded, the index built, the first page and the totals drawn, the mirrors opened.
+// loaded, the index built, the first page and the totals drawn, the mirrors opened. The empty
+// ledger (0) gives what the records themselves cost at each size.
 void BM_StartUp(benchmark::State& run)
 {
     const GeneratedFolders generated(static_cast<int>(run.range(0)));
@@ -42,7 +30,7 @@ void BM_StartUp(benchmark::State& run)
     }
     run.counters["peak_MB"] = peakMegabytes();
 }
-BENCHMARK(BM_StartUp)->Arg(10000)->Arg(100000)->Arg(kLargeLedgerSlots)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUp)->Arg(0)->Arg(10000)->Arg(100000)->Arg(kLargeLedgerSlots)->Unit(benchmark::kMillisecond);
 
 // Paging through the ledger in each order (0 date, 1 name, 2 price), a page far from the last.
 void BM_LedgerPaging(benchmark::State& run)
@@ -63,6 +51,18 @@ void BM_LedgerPaging(benchmark::State& run)
     }
 }
 BENCHMARK(BM_LedgerPaging)->ArgsProduct({{100000, kLargeLedgerSlots}, {0, 1, 2}})->Unit(benchmark::kMicrosecond);
+
+// The mirrors brought level at the end of a start-up, as every start does after the first page:
+// here both mirrors equal their files already.
+void BM_LevelMirrors(benchmark::State& run)
+{
+    const GeneratedFolders generated(static_cast<int>(run.range(0)));
+    StartedProgram started(generated);
+    const std::string keepFolder = backupFolderOf(generated.folders(), started.world.clock.day);
+    for (auto _ : run)
+        started.app.session().store.levelMirrors(keepFolder);
+}
+BENCHMARK(BM_LevelMirrors)->Arg(100000)->Arg(kLargeLedgerSlots)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace qinghe::bench
