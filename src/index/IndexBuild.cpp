@@ -82,12 +82,12 @@ void countSummaryRows(const LedgerCensus& census, const std::vector<RecordTally>
 }
 
 // The three record lists and the day lists in their orders; window events run between the steps.
-bool sortLists(std::vector<RecordItem> items, const std::vector<DayItem>& days, const Catalogue& products,
+bool sortLists(std::span<const LedgerRecord> records, const std::vector<DayItem>& days, const Catalogue& products,
                DateIndex& index, EventPacer& pacer)
 {
     const BetweenSteps betweenSteps = [&pacer] { return pacer.afterStep(); };
     index.RecordLists = {RecordIndexList(), RecordIndexList(nameOrder(products)), RecordIndexList(priceOrder(products))};
-    if (!index.RecordLists[0].assign(std::move(items), betweenSteps))
+    if (!index.RecordLists[0].assign(records, betweenSteps))
         return false;
     for (std::size_t list = 1; list < index.RecordLists.size(); ++list) {
         index.RecordLists[list].assignReordered(index.RecordLists[0]);
@@ -111,8 +111,6 @@ BuildOutcome buildDateIndex(std::span<const LedgerRecord> records, const Catalog
     const LedgerCensus& census = std::get<LedgerCensus>(taken);
 
     const ProductAmounts amounts = amountsOf(products);
-    std::vector<RecordItem> items;
-    items.reserve(records.size());
     std::vector<DayItem> days;
     days.reserve(census.days.size());
     for (const CensusDay& day : census.days)
@@ -125,7 +123,6 @@ BuildOutcome buildDateIndex(std::span<const LedgerRecord> records, const Catalog
         const RecordItem item = recordItemOf(records[i]);
         const auto slot = static_cast<std::size_t>(item.product);
         const Currency amount = amounts[slot];
-        items.push_back(item);
         const auto dayRow = static_cast<std::size_t>(census.dayRowOfRecord[i]);
         dayTallies[dayRow].add(amount);
         productTallies[slot].add(amount);
@@ -138,7 +135,7 @@ BuildOutcome buildDateIndex(std::span<const LedgerRecord> records, const Catalog
     }
 
     countSummaryRows(census, dayTallies, productTallies, index);
-    if (!sortLists(std::move(items), days, products, index, pacer)) {
+    if (!sortLists(records, days, products, index, pacer)) {
         index = DateIndex{};
         return {false, std::nullopt};
     }

@@ -3,30 +3,53 @@
 #include "index/IndexLimits.h"
 #include "storage/StartupTexts.h"
 
+#include <bit>
 #include <optional>
-#include <unordered_map>
+#include <vector>
 
 namespace qinghe {
 
 namespace {
 
-// Numbers keys 0, 1, 2, ... as they are first met, up to a fixed count of rows.
+// Numbers keys 0, 1, 2, ... as they are first met, up to a fixed count of rows. Every record is
+// looked up, so the keys sit in one flat table at most half full, searched from the key's own
+// place on, rather than in a node per key.
 class FirstAppearance {
 public:
-    explicit FirstAppearance(std::int32_t limit) : limit_(limit) {}
+    explicit FirstAppearance(std::int32_t limit)
+        : limit_(limit), entries_(std::bit_ceil(2 * static_cast<std::uint32_t>(limit) + 1)),
+          shift_(32 - std::countr_zero(static_cast<std::uint32_t>(entries_.size())))
+    {
+    }
 
     // nullopt when a new key would need a row beyond the limit.
     std::optional<std::int32_t> rowOf(std::int32_t key)
     {
-        const auto [entry, isNew] = rows_.try_emplace(key, static_cast<std::int32_t>(rows_.size()));
-        if (isNew && entry->second >= limit_)
-            return std::nullopt;
-        return entry->second;
+        const std::size_t mask = entries_.size() - 1;
+        // Fibonacci hashing: the top bits of the key times 2^32 / golden ratio.
+        for (std::size_t place = (static_cast<std::uint32_t>(key) * 2654435769U) >> shift_;; place = (place + 1) & mask) {
+            Entry& entry = entries_[place];
+            if (entry.row >= 0 && entry.key == key)
+                return entry.row;
+            if (entry.row < 0) {
+                if (rows_ == limit_)
+                    return std::nullopt;
+                entry = {key, rows_++};
+                return entry.row;
+            }
+        }
     }
 
 private:
+    struct Entry {
+        std::int32_t key = 0;
+        std::int32_t row = -1;  // -1: empty
+    };
+
     std::int32_t limit_;
-    std::unordered_map<std::int32_t, std::int32_t> rows_;
+    std::int32_t rows_ = 0;
+    std::vector<Entry> entries_;
+    int shift_;
 };
 
 std::string refusal(IndexLimit limit)
@@ -43,7 +66,9 @@ std::variant<LedgerCensus, std::string> takeCensus(std::span<const LedgerRecord>
     FirstAppearance dayRows(kDayCapacity);
     FirstAppearance yearRows(kYearRows);
     FirstAppearance monthRows(kMonthRows);
-    FirstAppearance productRows(kProductRows);
+    // Products are numbered by their slot already: their rows need no search.
+    std::array<bool, kProductSlots> productMet{};
+    std::int32_t productRows = 0;
     std::vector<std::int32_t> recordsOfDay;
     LedgerCensus census;
     census.dayRowOfRecord.reserve(records.size());
@@ -68,10 +93,13 @@ std::variant<LedgerCensus, std::string> takeCensus(std::span<const LedgerRecord>
         }
         if (++recordsOfDay[static_cast<std::size_t>(*dayRow)] > kDayRecordLimit)
             return refusal(IndexLimit::RecordsOfOneDay);
-        const std::optional<std::int32_t> productRow = productRows.rowOf(record.product);
-        if (!productRow)
-            return refusal(IndexLimit::Products);
-        census.productRow[static_cast<std::size_t>(record.product)] = *productRow;
+        const auto product = static_cast<std::size_t>(record.product);
+        if (!productMet[product]) {
+            if (productRows == kProductRows)
+                return refusal(IndexLimit::Products);
+            productMet[product] = true;
+            census.productRow[product] = productRows++;
+        }
         census.dayRowOfRecord.push_back(*dayRow);
     }
     return census;

@@ -3,6 +3,7 @@
 #include "storage/NumberTexts.h"
 
 #include <algorithm>
+#include <memory>
 #include <numeric>
 
 namespace qinghe {
@@ -36,39 +37,39 @@ RecordItem unpacked(std::uint64_t key)
 }
 
 // Least significant digit first, each pass stable, so after the last pass the keys are in order.
+// One reading of the keys counts every digit; a digit that all keys share needs no pass.
 bool radixSort(std::vector<std::uint64_t>& keys, const BetweenSteps& betweenSteps)
 {
     constexpr int kDigitBits = 13;
-    std::vector<std::uint64_t> sorted(keys.size());
-    std::vector<std::size_t> starts(std::size_t{1} << kDigitBits);
-    for (int shift = 0; shift < kKeyBits; shift += kDigitBits) {
-        std::fill(starts.begin(), starts.end(), 0);
-        for (const std::uint64_t key : keys)
-            ++starts[lowBits(key >> shift, kDigitBits)];
-        // A digit that all keys share leaves their order as it is.
-        if (!keys.empty() && starts[lowBits(keys.front() >> shift, kDigitBits)] == keys.size())
+    constexpr int kDigits = (kKeyBits + kDigitBits - 1) / kDigitBits;
+    constexpr std::size_t kDigitValues = std::size_t{1} << kDigitBits;
+    const std::size_t count = keys.size();
+    std::vector<std::size_t> starts(kDigits * kDigitValues);
+    for (const std::uint64_t key : keys)
+        for (int digit = 0; digit < kDigits; ++digit)
+            ++starts[static_cast<std::size_t>(digit) * kDigitValues + lowBits(key >> (digit * kDigitBits), kDigitBits)];
+    // Every place is written before it is read, so the spare buffer is left unfilled.
+    const std::unique_ptr<std::uint64_t[]> spare = std::make_unique_for_overwrite<std::uint64_t[]>(count);
+    std::uint64_t* from = keys.data();
+    std::uint64_t* to = spare.get();
+    for (int digit = 0; digit < kDigits && count > 0; ++digit) {
+        const int shift = digit * kDigitBits;
+        const auto first = starts.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(digit) * kDigitValues);
+        if (first[static_cast<std::ptrdiff_t>(lowBits(from[0] >> shift, kDigitBits))] == count)
             continue;
-        std::exclusive_scan(starts.begin(), starts.end(), starts.begin(), std::size_t{0});
-        for (const std::uint64_t key : keys)
-            sorted[starts[lowBits(key >> shift, kDigitBits)]++] = key;
-        keys.swap(sorted);
+        std::exclusive_scan(first, first + static_cast<std::ptrdiff_t>(kDigitValues), first, std::size_t{0});
+        for (std::size_t i = 0; i < count; ++i)
+            to[first[static_cast<std::ptrdiff_t>(lowBits(from[i] >> shift, kDigitBits))]++] = from[i];
+        std::swap(from, to);
         if (!betweenSteps())
             return false;
     }
+    if (from != keys.data())
+        std::copy(from, from + count, keys.data());
     return true;
 }
 
 } // namespace
-
-RecordItem recordItemOf(const LedgerRecord& record)
-{
-    return {static_cast<DayNumber>(record.date), record.minute, record.product};
-}
-
-LedgerRecord ledgerRecordOf(const RecordItem& item)
-{
-    return {item.product, item.minute, static_cast<double>(item.day)};
-}
 
 std::string recordPayload(const RecordItem& item)
 {
@@ -122,16 +123,20 @@ std::size_t RecordIndexList::blockOf(std::size_t position) const
     return after == blockStarts_.begin() ? 0 : static_cast<std::size_t>(after - blockStarts_.begin()) - 1;
 }
 
-void RecordIndexList::takeInBlocks(const std::vector<RecordItem>& sorted)
+void RecordIndexList::makeBlocksFor(std::size_t items)
 {
     blocks_.clear();
     blockStarts_.clear();
-    for (std::size_t first = 0; first < sorted.size(); first += kBlockItems) {
-        const std::size_t last = std::min(first + kBlockItems, sorted.size());
-        blocks_.emplace_back(sorted.begin() + static_cast<std::ptrdiff_t>(first), sorted.begin() + static_cast<std::ptrdiff_t>(last));
+    for (std::size_t first = 0; first < items; first += kBlockItems) {
+        blocks_.emplace_back(std::min(kBlockItems, items - first));
         blockStarts_.push_back(first);
     }
-    size_ = sorted.size();
+    size_ = items;
+}
+
+RecordItem& RecordIndexList::madeAt(std::size_t position)
+{
+    return blocks_[position / kBlockItems][position % kBlockItems];
 }
 
 void RecordIndexList::renumberBlocksFrom(std::size_t block)
@@ -143,35 +148,36 @@ void RecordIndexList::renumberBlocksFrom(std::size_t block)
     }
 }
 
-bool RecordIndexList::assign(std::vector<RecordItem> items, const BetweenSteps& betweenSteps)
+bool RecordIndexList::assign(std::span<const LedgerRecord> records, const BetweenSteps& betweenSteps)
 {
     // Sorting the packed keys by their bits is many times faster than sorting the items with a
     // comparator, and the start-up build sorts the whole ledger.
-    takeInBlocks({});
-    std::vector<std::uint64_t> keys(items.size());
-    std::transform(items.begin(), items.end(), keys.begin(), [this](const RecordItem& item) { return orderKey(item); });
+    makeBlocksFor(0);
+    std::vector<std::uint64_t> keys;
+    keys.reserve(records.size());
+    for (const LedgerRecord& record : records)
+        keys.push_back(orderKey(recordItemOf(record)));
     if (!radixSort(keys, betweenSteps))
         return false;
-    std::transform(keys.begin(), keys.end(), items.begin(), unpacked);
-    keys = {};
-    takeInBlocks(items);
+    makeBlocksFor(keys.size());
+    for (std::size_t position = 0; position < keys.size(); ++position)
+        madeAt(position) = unpacked(keys[position]);
     return true;
 }
 
 void RecordIndexList::assignReordered(const RecordIndexList& byDate)
 {
     // Within one rank the items keep the date list's order (day, minute, product), so one stable
-    // counting pass over the ranks sorts them.
+    // counting pass over the ranks sorts them, each item put straight into its place.
     std::vector<std::size_t> starts(kProductSlots + 1);
     for (const Block& block : byDate.blocks_)
         for (const RecordItem& item : block)
             ++starts[order_.rank[static_cast<std::size_t>(item.product)] + 1u];
     std::inclusive_scan(starts.begin(), starts.end(), starts.begin());
-    std::vector<RecordItem> sorted(byDate.size());
+    makeBlocksFor(byDate.size());
     for (const Block& block : byDate.blocks_)
         for (const RecordItem& item : block)
-            sorted[starts[order_.rank[static_cast<std::size_t>(item.product)]]++] = item;
-    takeInBlocks(sorted);
+            madeAt(starts[order_.rank[static_cast<std::size_t>(item.product)]]++) = item;
 }
 
 void RecordIndexList::insert(const RecordItem& item)

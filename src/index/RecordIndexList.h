@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,8 +24,14 @@ struct RecordItem {
 };
 
 // Only for records that passed isSoundLiveRecord: their date is a whole day.
-RecordItem recordItemOf(const LedgerRecord& record);
-LedgerRecord ledgerRecordOf(const RecordItem& item);
+inline RecordItem recordItemOf(const LedgerRecord& record)
+{
+    return {static_cast<DayNumber>(record.date), record.minute, record.product};
+}
+inline LedgerRecord ledgerRecordOf(const RecordItem& item)
+{
+    return {item.product, item.minute, static_cast<double>(item.day)};
+}
 
 // "yyyy年mm月dd日" + minute "0000" + product "000": the part of every item after the "|".
 std::string recordPayload(const RecordItem& item);
@@ -56,9 +63,9 @@ public:
 
     // These two take only records with product 0..511, minute 0..1439 and a day from 1000-01-01
     // to 9999-12-30, as every sound live record is.
-    // Replaces every item and sorts them once, calling `betweenSteps` between the passes of the
-    // sort; false, and the list left empty, when that stopped it.
-    bool assign(std::vector<RecordItem> items, const BetweenSteps& betweenSteps);
+    // Replaces every item with the given records and sorts them once, calling `betweenSteps`
+    // between the passes of the sort; false, and the list left empty, when that stopped it.
+    bool assign(std::span<const LedgerRecord> records, const BetweenSteps& betweenSteps);
     // Takes the items of the date list (whose products all share one rank) in this list's order.
     void assignReordered(const RecordIndexList& byDate);
     // Places one item by binary search, after the items equal to it.
@@ -80,7 +87,9 @@ private:
     std::size_t boundOf(std::uint64_t key, bool after) const;
     // The block holding `position`, which may be the position just past the last item.
     std::size_t blockOf(std::size_t position) const;
-    void takeInBlocks(const std::vector<RecordItem>& sorted);
+    // Blocks of the sizes a list of `items` items is made with, to be filled through madeAt.
+    void makeBlocksFor(std::size_t items);
+    RecordItem& madeAt(std::size_t position);
     void renumberBlocksFrom(std::size_t block);
 
     ProductOrder order_;

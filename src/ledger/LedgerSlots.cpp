@@ -37,22 +37,46 @@ std::optional<std::int32_t> firstSlotHolding(DataFile& file, const LedgerRecord&
     return std::nullopt;
 }
 
+// The first position from `from` on that holds `wanted`; the end of Records when none does.
+std::size_t nextAlike(const std::vector<LedgerRecord>& records, std::size_t from, const LedgerRecord& wanted)
+{
+    // Nearly every record differs in its date, so the dates of a few records at a time are
+    // compared before anything branches: the search runs at the speed of memory.
+    constexpr std::size_t kStride = 8;
+    const double date = wanted.date;
+    for (std::size_t at = from; at < records.size(); at += kStride) {
+        const std::size_t end = std::min(at + kStride, records.size());
+        bool dateMet = false;
+        for (std::size_t each = at; each < end; ++each)
+            dateMet |= records[each].date == date;
+        if (dateMet)
+            for (std::size_t each = at; each < end; ++each)
+                if (sameRecord(records[each], wanted))
+                    return each;
+    }
+    return records.size();
+}
+
 } // namespace
 
-RecordPlace placeOf(DataFile& file, const Ledger& ledger, const RecordItem& record)
+RecordPlace placeOf(DataFile& file, const Ledger& ledger, const RecordItem& record, std::size_t alike)
 {
     const LedgerRecord wanted = ledgerRecordOf(record);
     const std::vector<LedgerRecord>& records = ledger.Records;
-    const auto first = std::find_if(records.begin(), records.end(), [&](const LedgerRecord& each) { return sameRecord(each, wanted); });
-    if (first == records.end())
+    const std::size_t first = nextAlike(records, 0, wanted);
+    if (first == records.size())
         return {};
-    RecordPlace place{static_cast<std::size_t>(first - records.begin()), std::nullopt, 0};
-    place.slotOwner = *place.position;
+    RecordPlace place{first, std::nullopt, first};
     if (ledger.slotsKnown()) {
         // Records alike cannot be told apart, but the file must lose the lowest of their slots.
-        for (std::size_t at = *place.position + 1; at < records.size(); ++at)
-            if (sameRecord(records[at], wanted) && ledger.RecordSlots[at] < ledger.RecordSlots[place.slotOwner])
+        std::size_t at = first;
+        for (std::size_t met = 1; met < alike; ++met) {
+            at = nextAlike(records, at + 1, wanted);
+            if (at == records.size())
+                break;
+            if (ledger.RecordSlots[at] < ledger.RecordSlots[place.slotOwner])
                 place.slotOwner = at;
+        }
         const std::int32_t known = ledger.RecordSlots[place.slotOwner];
         if (holdsRecord(file, known, wanted)) {
             place.slot = known;

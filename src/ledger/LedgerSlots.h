@@ -26,7 +26,9 @@ struct RecordPlace {
 // load and followed since, so only the one slot named is read back. A file that no longer holds
 // the record there (changed behind the program's back), or a ledger whose slots are not known,
 // is read from its first slot up to the first one that holds it.
-RecordPlace placeOf(DataFile& file, const Ledger& ledger, const RecordItem& record);
+// `alike` is how many live records equal it, as the index counts them: the search of Records
+// stops once it has met them all.
+RecordPlace placeOf(DataFile& file, const Ledger& ledger, const RecordItem& record, std::size_t alike);
 
 // Takes the record at `place.position` out of Records, the last record moving into its place,
 // and keeps every other record's slot true: when the slot marked was that of another record

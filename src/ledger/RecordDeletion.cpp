@@ -11,7 +11,7 @@ namespace qinghe {
 LedgerChange deleteLedgerRecord(DataStore& store, Ledger& ledger, const Catalogue& products, DateIndex& index,
                                 const RecordItem& record)
 {
-    const RecordPlace place = placeOf(store.ledgerFile(), ledger, record);
+    const RecordPlace place = placeOf(store.ledgerFile(), ledger, record, index.RecordLists[0].count(record));
     if (!place.position)
         return {false, std::string(texts::kRecordNotInLedger)};
     const std::optional<std::int32_t> slot = place.slot;

@@ -51,14 +51,6 @@ bool isValidCivilDate(int year, unsigned month, unsigned day)
 static_assert(firstLedgerDay() == (std::chrono::sys_days{std::chrono::year{1000} / std::chrono::January / 1} - kOrigin).count());
 static_assert(lastLedgerDay() == (std::chrono::sys_days{std::chrono::year{9999} / std::chrono::December / 30} - kOrigin).count());
 
-bool isLedgerDate(double storedDate)
-{
-    // The range test comes first and fails for NaN and the infinities, so the conversion to whole
-    // days below is defined.
-    return storedDate >= firstLedgerDay() && storedDate <= lastLedgerDay()
-        && storedDate == static_cast<double>(static_cast<DayNumber>(storedDate));
-}
-
 std::string chineseDateText(DayNumber day)
 {
     const CivilDate date = civilFromDay(day);

@@ -34,7 +34,14 @@ constexpr DayNumber lastLedgerDay()
     return kDeletionMarkDay - 1;
 }
 // A date read from a file that a live record may carry: a whole day from 1000-01-01 to 9999-12-30.
-bool isLedgerDate(double storedDate);
+// Inline: every record loaded is checked.
+inline bool isLedgerDate(double storedDate)
+{
+    // The range test comes first and fails for NaN and the infinities, so the conversion to whole
+    // days below is defined.
+    return storedDate >= firstLedgerDay() && storedDate <= lastLedgerDay()
+        && storedDate == static_cast<double>(static_cast<DayNumber>(storedDate));
+}
 
 // "yyyy年mm月dd日"
 std::string chineseDateText(DayNumber day);

@@ -12,11 +12,6 @@ Currency Currency::fromPrice(float price)
     return Currency(static_cast<std::int64_t>(std::round(static_cast<double>(price) * kScale)));
 }
 
-float Currency::toFloat() const
-{
-    return static_cast<float>(static_cast<double>(units_) / kScale);
-}
-
 std::string formatAmount(Currency amount, int integerDigits)
 {
     const std::int64_t units = amount.tenThousandths();

@@ -18,8 +18,9 @@ public:
     static Currency fromPrice(float price);
 
     constexpr std::int64_t tenThousandths() const { return units_; }
-    // The value as a single-precision float, as day sums keep it.
-    float toFloat() const;
+    // The value as a single-precision float, as day sums keep it. Inline: the index build calls it
+    // for every record.
+    float toFloat() const { return static_cast<float>(static_cast<double>(units_) / kScale); }
 
     // "0.00": two decimals, at least one integer digit, "-" for negative amounts.
     std::string fixed2() const;

@@ -179,10 +179,5 @@ ViewStateTail decodeViewStateTail(std::span<const std::byte, kViewTailSize> byte
     return tail;
 }
 
-bool isSoundLiveRecord(const LedgerRecord& record)
-{
-    return record.product >= 1 && record.product <= kCatalogueSlots && record.minute >= 0 && record.minute <= 1439
-        && isLedgerDate(record.date);
-}
 
 } // namespace qinghe

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "storage/CalendarDate.h"
 #include "storage/Currency.h"
 #include "storage/PageRows.h"
 
@@ -27,8 +28,8 @@ using LedgerRecordBytes = std::array<std::byte, kLedgerRecordSize>;
 LedgerRecordBytes encodeLedgerRecord(const LedgerRecord& record);
 LedgerRecord decodeLedgerRecord(std::span<const std::byte, kLedgerRecordSize> bytes);
 // A live record the program could have written: product 1-511, minute 0-1439, a whole day from
-// 1000-01-01 to 9999-12-30.
-bool isSoundLiveRecord(const LedgerRecord& record);
+// 1000-01-01 to 9999-12-30. Inline (below): every record loaded is checked.
+inline bool isSoundLiveRecord(const LedgerRecord& record);
 // The most records the ledger file holds, live or deleted: the free-slot list numbers them with
 // six digits.
 inline constexpr std::int32_t kRecordCapacity = 999999;
@@ -72,6 +73,12 @@ std::optional<std::string> decodeSettingsText(std::span<const std::byte, kSettin
 inline constexpr std::size_t kCatalogueRecordSize = 64;
 inline constexpr std::size_t kProductNameLimit = 58;
 inline constexpr int kCatalogueSlots = 511;
+
+inline bool isSoundLiveRecord(const LedgerRecord& record)
+{
+    return record.product >= 1 && record.product <= kCatalogueSlots && record.minute >= 0 && record.minute <= 1439
+        && isLedgerDate(record.date);
+}
 
 struct CatalogueEntry {
     std::string name; // empty = unused slot

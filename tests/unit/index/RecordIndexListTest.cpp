@@ -21,6 +21,14 @@ RecordItem item(int product, int year, unsigned month, unsigned day, int minute 
     return {dayFromCivil(year, month, day), static_cast<std::int16_t>(minute), static_cast<std::int16_t>(product)};
 }
 
+std::vector<LedgerRecord> recordsOf(const std::vector<RecordItem>& items)
+{
+    std::vector<LedgerRecord> records;
+    for (const RecordItem& each : items)
+        records.push_back(ledgerRecordOf(each));
+    return records;
+}
+
 // Inserts one at a time, so every test also checks that insertion keeps the order.
 RecordIndexList listOf(ProductOrder order, std::initializer_list<RecordItem> items)
 {
@@ -114,7 +122,7 @@ TEST(DateIndexRecordListTest, AssignSortsLikeInsertion)
                                            item(1, 1000, 1, 1, 0),  item(3, 1000, 1, 1, 1439)};
     for (const ProductOrder& order : {ProductOrder{}, nameOrder(catalogue), priceOrder(catalogue)}) {
         RecordIndexList assigned(order);
-        assigned.assign(items, [] { return true; });
+        assigned.assign(recordsOf(items), [] { return true; });
         RecordIndexList inserted(order);
         for (const RecordItem& each : items)
             inserted.insert(each);
@@ -125,7 +133,7 @@ TEST(DateIndexRecordListTest, AssignSortsLikeInsertion)
         EXPECT_TRUE(std::is_permutation(kept.begin(), kept.end(), items.begin(), items.end()));
     }
     RecordIndexList byDate;
-    byDate.assign(items, [] { return true; });
+    byDate.assign(recordsOf(items), [] { return true; });
     EXPECT_EQ(byDate.itemText(0), "|1000年01月01日0000001");
     EXPECT_EQ(byDate.itemText(items.size() - 1), "|9999年12月30日1439003");
 }
@@ -145,7 +153,7 @@ TEST(DateIndexRecordListTest, LongRunsOfEntriesAndDeletionsKeepTheOrderOfASorted
     std::vector<RecordItem> initial;
     for (int i = 0; i < 9000; ++i)
         initial.push_back(item(product(random), 2024, 1, static_cast<unsigned>(day(random))));
-    ASSERT_TRUE(list.assign(initial, [] { return true; }));
+    ASSERT_TRUE(list.assign(recordsOf(initial), [] { return true; }));
     expected = initial;
     std::stable_sort(expected.begin(), expected.end(), byDate);
     for (int step = 0; step < 60000; ++step) {

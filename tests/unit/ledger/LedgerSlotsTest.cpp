@@ -78,10 +78,15 @@ void enter(MemoryLedgerFile& file, Ledger& ledger, const LedgerRecord& each)
     ledger.RecordSlots.push_back(slot);
 }
 
+std::size_t alikeIn(const Ledger& ledger, const LedgerRecord& each)
+{
+    return static_cast<std::size_t>(std::count(ledger.Records.begin(), ledger.Records.end(), each));
+}
+
 // A deletion of `each` as the ledger finds it; the slot marked.
 std::optional<std::int32_t> deleteOne(MemoryLedgerFile& file, Ledger& ledger, const LedgerRecord& each)
 {
-    const RecordPlace place = placeOf(file, ledger, recordItemOf(each));
+    const RecordPlace place = placeOf(file, ledger, recordItemOf(each), alikeIn(ledger, each));
     if (!place.position || !place.slot)
         return std::nullopt;
     file.put(*place.slot, {each.product, each.minute, kMarked.date});
@@ -125,7 +130,7 @@ TEST(LedgerSlotsTest, SlotsKnownFromTheLoadFollowEntriesAndDeletionsWithoutReadi
     EXPECT_EQ(deleteOne(file, ledger, b), 4);
     EXPECT_EQ(deleteOne(file, ledger, a), 5);
     expectSlotsTrue(file, ledger);
-    EXPECT_EQ(placeOf(file, ledger, recordItemOf(record(2, 2030, 1, 1))).position, std::nullopt);
+    EXPECT_EQ(placeOf(file, ledger, recordItemOf(record(2, 2030, 1, 1)), 0).position, std::nullopt);
     EXPECT_EQ(file.longReads, 0);
 }
 
@@ -139,17 +144,17 @@ TEST(LedgerSlotsTest, WhereSlotsAreUnknownOrTheFileChangedTheFileDecides)
 
     // b moved out of slot 2 behind the program's back.
     file.put(2, other);
-    RecordPlace place = placeOf(file, ledger, recordItemOf(b));
+    RecordPlace place = placeOf(file, ledger, recordItemOf(b), 2);
     EXPECT_EQ(place.position, 1U);
     EXPECT_EQ(place.slot, 3);
     EXPECT_EQ(file.longReads, 1);
 
     file.put(3, other);
-    EXPECT_EQ(placeOf(file, ledger, recordItemOf(b)).slot, std::nullopt) << "the file holds no b";
+    EXPECT_EQ(placeOf(file, ledger, recordItemOf(b), 2).slot, std::nullopt) << "the file holds no b";
 
     // A ledger that does not know its slots looks for every record in the file.
     ledger.RecordSlots.clear();
-    place = placeOf(file, ledger, recordItemOf(a));
+    place = placeOf(file, ledger, recordItemOf(a), 1);
     EXPECT_EQ(place.slot, 1);
     removeRecordAt(ledger, place);
     EXPECT_EQ(ledger.Records, (std::vector<LedgerRecord>{b, b}));
