@@ -5,13 +5,6 @@
 
 namespace qinghe {
 
-Currency Currency::fromPrice(float price)
-{
-    // A float times 10000 is exact in a double (24 + 14 bits of mantissa), so the only rounding
-    // is this one: half away from zero at the fourth decimal.
-    return Currency(static_cast<std::int64_t>(std::round(static_cast<double>(price) * kScale)));
-}
-
 std::string formatAmount(Currency amount, int integerDigits)
 {
     const std::int64_t units = amount.tenThousandths();

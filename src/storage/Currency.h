@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <compare>
 #include <cstdint>
 #include <string>
@@ -14,8 +15,17 @@ public:
     constexpr Currency() = default;
     static constexpr Currency fromTenThousandths(std::int64_t units) { return Currency(units); }
     static constexpr Currency fromYuan(std::int64_t yuan) { return Currency(yuan * kScale); }
-    // Prices are kept as single-precision floats; this is the one place they become money.
-    static Currency fromPrice(float price);
+    // Prices are kept as single-precision floats; this is the one place they become money. Inline:
+    // the index build converts every day's running sum for every record.
+    static Currency fromPrice(float price)
+    {
+        // A float times 10000 is exact in a double (24 + 14 bits of mantissa), so the only rounding
+        // is this one: half away from zero at the fourth decimal. Below 2^52 adding the half is
+        // exact as well, and the conversion then cuts the fraction off; above, the value is whole.
+        const double scaled = static_cast<double>(price) * kScale;
+        const double half = std::fabs(scaled) < 0x1p52 ? std::copysign(0.5, scaled) : 0.0;
+        return Currency(static_cast<std::int64_t>(scaled + half));
+    }
 
     constexpr std::int64_t tenThousandths() const { return units_; }
     // The value as a single-precision float, as day sums keep it. Inline: the index build calls it

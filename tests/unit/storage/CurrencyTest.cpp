@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
 namespace qinghe {
 namespace {
 
@@ -15,6 +19,19 @@ TEST(CurrencyTest, PriceRoundsHalfAwayFromZeroAtTheFourthDecimal)
     EXPECT_EQ(Currency::fromPrice(0.03125F).tenThousandths(), 313);
     EXPECT_EQ(Currency::fromPrice(-0.03125F).tenThousandths(), -313);
     EXPECT_EQ(Currency::fromPrice(9999999.0F).tenThousandths(), 99999990000);
+}
+
+TEST(CurrencyTest, PriceRoundsAsTheLibraryRoundsForFloatsOfEveryMagnitude)
+{
+    // A walk through the float bit patterns from the smallest to about 1.4e14 yuan, far beyond any
+    // price and past the point where the amount is whole by itself, both signs, against std::round.
+    for (std::uint32_t bits = 1; bits < 0x57000000U; bits += 997) {
+        const float magnitude = std::bit_cast<float>(bits);
+        for (const float price : {magnitude, -magnitude}) {
+            const auto expected = static_cast<std::int64_t>(std::round(static_cast<double>(price) * Currency::kScale));
+            ASSERT_EQ(Currency::fromPrice(price).tenThousandths(), expected) << price;
+        }
+    }
 }
 
 TEST(CurrencyTest, TwoDecimalTextAndPlainText)
