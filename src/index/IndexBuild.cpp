@@ -120,8 +120,7 @@ BuildOutcome buildDateIndex(std::span<const LedgerRecord> records, const Catalog
     EventPacer pacer(platform);
 
     for (std::size_t i = 0; i < records.size(); ++i) {
-        const RecordItem item = recordItemOf(records[i]);
-        const auto slot = static_cast<std::size_t>(item.product);
+        const auto slot = static_cast<std::size_t>(records[i].product);
         const Currency amount = amounts[slot];
         const auto dayRow = static_cast<std::size_t>(census.dayRowOfRecord[i]);
         dayTallies[dayRow].add(amount);

@@ -20,9 +20,10 @@ struct BuildOutcome {
     std::optional<std::string> refusal;
 };
 
-// Builds the whole index from the live records and the catalogue, walking the records once. Window events run after the first record and then about every 10 ms; the build
-// stops as soon as the run has ended meanwhile. Setting ViewReady and honouring ExitPending
-// afterwards are the caller's.
+// Builds the whole index from the live records and the catalogue, walking the records once, then
+// sorting the lists. Window events run after the first record and then about every 10 ms, during
+// the sorts too; the build stops as soon as the run has ended meanwhile. Setting ViewReady and
+// honouring ExitPending afterwards are the caller's.
 BuildOutcome buildDateIndex(std::span<const LedgerRecord> records, const Catalogue& products, DateIndex& index,
                            Platform& platform);
 

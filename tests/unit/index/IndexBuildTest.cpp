@@ -195,5 +195,24 @@ TEST(DateIndexBuildTest, StopsWhenTheRunEndsWhileEventsRun)
     expectEmpty(index);
 }
 
+TEST(DateIndexBuildTest, StopsWhenTheRunEndsWhileItsListsAreSorted)
+{
+    Scripted scripted;
+    // Every reading of the clock is 10 ms on, so the sorts let events run at each step.
+    scripted.world.steadyStep = 10;
+    int yields = 0;
+    scripted.world.runQueuedEvents = [&] {
+        if (++yields == 2)
+            scripted.platform.endProcess();
+    };
+    DateIndex index;
+    const CataloguedLedger ledger = ledgerWith({{"苹果", 1.0F}}, {record(1, 2024, 1, 2), record(1, 2024, 1, 1)});
+    const BuildOutcome outcome = buildIndexOf(ledger, index, scripted.platform);
+    EXPECT_FALSE(outcome.completed);
+    EXPECT_EQ(outcome.refusal, std::nullopt);
+    EXPECT_EQ(yields, 2) << "once after the first record, once in the sort";
+    expectEmpty(index);
+}
+
 } // namespace
 } // namespace qinghe
