@@ -13,7 +13,7 @@ LedgerRow ledgerRow(const Catalogue& products, const RecordItem& record)
     const Currency price = Currency::fromPrice(product.price);
     FittedName fitted = fitProductName(product.name);
     return {chineseDateText(record.day) + " " + MinutesToTime(record.minute), std::move(fitted.caption),
-            std::move(fitted.toolTip), price.fixed2(), CapitalAmount(price), std::to_string(record.product)};
+            std::move(fitted.toolTip), price.fixed2(), CapitalAmount(price), record.product};
 }
 
 LedgerPageItems ledgerPageItems(const RecordIndexList& list, bool descending, int page)

@@ -61,7 +61,7 @@ ReportPage periodReport(const Table& table, ReportWorkList& Combo4, const PageRe
         Combo4.fill(kind, periodDigits, request.sortKey, workItemsOf(table, includesExpenses(kind)));
     return ShowReportPage(Combo4.size(), request, [&](std::size_t position) {
         const WorkListItem& item = *Combo4.at(position);
-        return ReportEntry{periodText(item.key), {}, item.amount, workListCountText(item.count), std::nullopt};
+        return ReportRow{true, periodText(item.key), {}, item.amount, item.count, kWorkListCountDigits, std::nullopt};
     });
 }
 
@@ -100,7 +100,7 @@ ReportPage BuildDayReport(const DayTable& days, const PageRequest& request, bool
             amount -= dayItemAmount(figures.expenseAmount);
             count -= figures.expenseCount;
         }
-        return ReportEntry{chineseDateText(item.day), {}, amount, std::to_string(count), std::nullopt};
+        return ReportRow{true, chineseDateText(item.day), {}, amount, count, 0, std::nullopt};
     });
 }
 

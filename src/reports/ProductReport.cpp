@@ -34,8 +34,8 @@ ReportPage BuildProductReport(const SummaryTable<ProductRow, kProductRows>& prod
         const WorkListItem& item = *Combo4.at(position);
         // The name column is as narrow as the ledger list's, and long names are shortened alike.
         FittedName name = fitProductName(nameOf(products, item.key));
-        return ReportEntry{std::move(name.caption), std::move(name.toolTip), item.amount, workListCountText(item.count),
-                           std::to_string(item.key)};
+        return ReportRow{true, std::move(name.caption), std::move(name.toolTip), item.amount, item.count,
+                         kWorkListCountDigits, static_cast<std::int16_t>(item.key)};
     });
 }
 

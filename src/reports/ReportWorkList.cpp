@@ -39,7 +39,7 @@ constexpr std::array<Before, 3> kOrders{
 
 std::string workListCountText(std::int32_t count)
 {
-    return zeroPadded(count, 6);
+    return zeroPadded(count, kWorkListCountDigits);
 }
 
 void ReportWorkList::fill(ReportKind report, int keyDigits, std::int16_t sortKey, std::vector<WorkListItem> items)

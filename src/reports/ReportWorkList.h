@@ -21,6 +21,7 @@ struct WorkListItem {
 
 // The count as the list writes it and the year, month and product rows show it: six digits with
 // leading zeros (000012).
+constexpr int kWorkListCountDigits = 6;
 std::string workListCountText(std::int32_t count);
 
 // Combo4, the work list of the year, month and product reports. Its items sort as their texts

@@ -6,10 +6,9 @@ namespace qinghe {
 
 namespace {
 
-// Rows past the end of a report are blank; every filled row shows an amount.
 bool isFilled(const ReportRow& row)
 {
-    return !row.amount.empty();
+    return row.filled;
 }
 
 } // namespace

@@ -14,21 +14,22 @@
 
 namespace qinghe {
 
-DeletionResult deleteShownRecord(Session& session, const LedgerRow& row)
+DeletionResult deleteShownRecord(Session& session, std::size_t rowIndex)
 {
     ViewState& view = session.view;
     Platform& platform = session.platform;
-    if (!view.ViewReady || row.dateTime.empty() || !mayDelete(session.access))
+    const LedgerRecord& kept = view.ShownRows.at(rowIndex).ledgerRow;
+    if (!view.ViewReady || kept.minute == -1 || !mayDelete(session.access))
         return DeletionResult::Unchanged;
-    if (platform.showMessage(std::string(texts::kMessageTitle), deletionQuestion(row), MessageIcon::Stop,
-                             MessageButtons::YesNo)
-        == MessageAnswer::No)
-        return DeletionResult::Unchanged;
-    const std::optional<RecordItem> record = recordOfRow(row);
+    const std::optional<RecordItem> record = recordOfRow(kept);
     if (!record) {
         showStop(platform, texts::kRecordNotInLedger);
         return DeletionResult::Unchanged;
     }
+    if (platform.showMessage(std::string(texts::kMessageTitle), deletionQuestion(ledgerRow(session.Products, *record)),
+                             MessageIcon::Stop, MessageButtons::YesNo)
+        == MessageAnswer::No)
+        return DeletionResult::Unchanged;
 
     const std::optional<ReportKind> reportShown = view.ShownReport;
     view.ViewReady = false;

@@ -15,9 +15,9 @@ bool mayOpenEntry(const Session& session)
 
 bool enterTransaction(Session& session, const EntryInput& input)
 {
-    if (!session.view.ViewReady || input.chooserItem.empty())
+    if (!session.view.ViewReady || !input.chosenSlot)
         return false;
-    const std::optional<std::int16_t> product = productOfChooserItem(input.chooserItem);
+    const std::optional<std::int16_t> product = productOfChooserSlot(*input.chosenSlot);
     if (!product)
         return false;
     const auto moment = readEntryMoment(input.dateText, input.timeText);

@@ -1,11 +1,9 @@
 #include "session/ShownRows.h"
 
-#include "catalogue/ProductEdit.h"
 #include "ledger/SortOrder.h"
 #include "storage/CalendarDate.h"
 
 #include <algorithm>
-#include <charconv>
 #include <vector>
 
 namespace qinghe {
@@ -21,13 +19,6 @@ std::array<LedgerRow, kRowsPerPage> showLedgerPage(Session& session)
 }
 
 namespace {
-
-std::int32_t countShown(const std::string& text)
-{
-    std::int32_t count = 0;
-    std::from_chars(text.data(), text.data() + text.size(), count);
-    return count;
-}
 
 std::array<LedgerRow, kRowsPerPage> keptLedgerRows(const Session& session)
 {
@@ -86,10 +77,10 @@ void keepReportRows(Session& session, const ReportPage& rows)
         const ReportRow& row = rows[i];
         kept.reportText = row.period;
         // Rows other than product rows leave the number as it was, as they leave the tag.
-        if (row.productTag)
-            kept.reportNumber = static_cast<std::int16_t>(countShown(*row.productTag));
-        kept.reportAmount = leadingPrice(row.amount);
-        kept.reportCount = countShown(row.count);
+        if (row.product)
+            kept.reportNumber = *row.product;
+        kept.reportAmount = row.amount;
+        kept.reportCount = row.count;
     }
 }
 

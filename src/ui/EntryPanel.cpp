@@ -26,7 +26,7 @@ EntryPanel::EntryPanel(Session& session, EntryWidgets& widgets, PanelLinks& link
 void EntryPanel::fillProducts()
 {
     for (const int slot : chooserSlots(session_.Products))
-        widgets_.Combo2->addItem(qtText(productChooserItem(session_.Products[static_cast<std::size_t>(slot)], slot)));
+        widgets_.Combo2->addItem(qtText(productChooserItem(session_.Products[static_cast<std::size_t>(slot)])), slot);
     widgets_.Combo2->setCurrentIndex(-1);
 }
 
@@ -57,7 +57,9 @@ void EntryPanel::open()
 
 void EntryPanel::confirm()
 {
-    const std::string chosen = widgets_.Combo2->currentIndex() < 0 ? std::string() : widgets_.Combo2->currentText().toStdString();
+    std::optional<int> chosen;
+    if (widgets_.Combo2->currentIndex() >= 0)
+        chosen = widgets_.Combo2->currentData().toInt();
     const std::string date = widgets_.Text1->text().toStdString();
     const std::string time = widgets_.Text2->text().toStdString();
     if (!enterTransaction(session_, {chosen, date, time}))

@@ -43,8 +43,8 @@ void LedgerListPanel::showRows(const std::array<LedgerRow, kRowsPerPage>& rows)
         widgets_.Labspm[i]->setToolTip(qtText(row.nameToolTip));
         widgets_.Labjg[i]->setText(qtText(row.price));
         widgets_.Labjg[i]->setToolTip(qtText(row.priceToolTip));
-        if (!row.productTag.empty())
-            widgets_.Labspm[i]->setProperty("Tag", qtText(row.productTag));
+        if (row.product)
+            widgets_.Labspm[i]->setProperty("Tag", QString::number(*row.product));
     }
 }
 
@@ -79,14 +79,7 @@ void LedgerListPanel::paged(int page)
 
 void LedgerListPanel::rowDoubleClicked(std::size_t i)
 {
-    const ClickableLabel* name = widgets_.Labspm[i];
-    const LedgerRow row{widgets_.Labrq[i]->text().toStdString(),
-                        name->text().toStdString(),
-                        name->toolTip().toStdString(),
-                        widgets_.Labjg[i]->text().toStdString(),
-                        widgets_.Labjg[i]->toolTip().toStdString(),
-                        name->property("Tag").toString().toStdString()};
-    if (deleteShownRecord(session_, row) == DeletionResult::Deleted)
+    if (deleteShownRecord(session_, i) == DeletionResult::Deleted)
         links_.ledgerChanged();
 }
 

@@ -91,11 +91,11 @@ void ReportPanel::showRows(const ReportPage& rows)
         const ReportRow& row = rows[i];
         widgets_.Labjysj[i]->setText(qtText(row.period));
         widgets_.Labjysj[i]->setToolTip(qtText(row.periodToolTip));
-        widgets_.Labsr[i]->setText(qtText(row.amount));
-        widgets_.Labsr[i]->setToolTip(qtText(row.amountToolTip));
-        widgets_.Laxsl[i]->setText(qtText(row.count));
-        if (row.productTag)
-            widgets_.Labjysj[i]->setProperty("Tag", qtText(*row.productTag));
+        widgets_.Labsr[i]->setText(qtText(row.amountText()));
+        widgets_.Labsr[i]->setToolTip(qtText(row.amountToolTip()));
+        widgets_.Laxsl[i]->setText(qtText(row.countText()));
+        if (row.product)
+            widgets_.Labjysj[i]->setProperty("Tag", QString::number(*row.product));
     }
 }
 

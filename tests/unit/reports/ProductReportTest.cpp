@@ -44,11 +44,11 @@ TEST(ProductReportTest, EachRowCarriesItsCatalogueNumberAndBlankRowsNone)
     const DateIndex index = builtIndex(kLedger);
     ReportWorkList Combo4;
     const ReportPage page = BuildProductReport(index.ProductSums, kLedger.products, Combo4, {}, true);
-    EXPECT_EQ(page[0].productTag, "1");
-    EXPECT_EQ(page[1].productTag, "2");
-    EXPECT_EQ(page[2].productTag, "3");
-    EXPECT_EQ(page[3].productTag, std::nullopt);
-    EXPECT_EQ(page[1].amountToolTip, "负八十");
+    EXPECT_EQ(page[0].product, 1);
+    EXPECT_EQ(page[1].product, 2);
+    EXPECT_EQ(page[2].product, 3);
+    EXPECT_EQ(page[3].product, std::nullopt);
+    EXPECT_EQ(page[1].amountToolTip(), "负八十");
     EXPECT_EQ(Combo4.itemText(1), "|002-00000000000080.00000002");
 }
 

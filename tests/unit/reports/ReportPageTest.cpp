@@ -13,7 +13,7 @@ using fixtures::periodsOf;
 ReportPage pageOf(std::size_t entries, bool descending, int page)
 {
     return ShowReportPage(entries, {0, descending, page}, [](std::size_t position) {
-        return ReportEntry{std::to_string(position), {}, Currency::fromYuan(static_cast<std::int64_t>(position)), "1", std::nullopt};
+        return ReportRow{true, std::to_string(position), {}, Currency::fromYuan(static_cast<std::int64_t>(position)), 1, 0, std::nullopt};
     });
 }
 
@@ -68,10 +68,10 @@ TEST(ReportPageTest, ToolTipNamesTheAmountAsShown)
     };
     for (const Case& c : cases) {
         const ReportPage page = ShowReportPage(1, {}, [&](std::size_t) {
-            return ReportEntry{"2024年", {}, Currency::fromTenThousandths(c.tenThousandths), "000001", std::nullopt};
+            return ReportRow{true, "2024年", {}, Currency::fromTenThousandths(c.tenThousandths), 1, 6, std::nullopt};
         });
-        EXPECT_EQ(page[0].amount, c.caption);
-        EXPECT_EQ(page[0].amountToolTip, c.toolTip) << c.caption;
+        EXPECT_EQ(page[0].amountText(), c.caption);
+        EXPECT_EQ(page[0].amountToolTip(), c.toolTip) << c.caption;
     }
 }
 

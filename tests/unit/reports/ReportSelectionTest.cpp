@@ -59,7 +59,7 @@ TEST_F(ReportSelectionTest, OtherVariantIsBuiltOnTheSamePageAndOrder)
     const std::optional<ReportScreen> screen = runReportSelection(session, kYearWithExpenses);
     ASSERT_TRUE(screen);
     EXPECT_EQ(periodsOf(screen->rows), (Rows{"2022年", "2023年", "2024年"}));
-    EXPECT_EQ(screen->rows[0].amount, "-20.00");
+    EXPECT_EQ(screen->rows[0].amountText(), "-20.00");
     EXPECT_TRUE(session.view.Combo4.holds(ReportKind::YearWithExpenses, 1));
 }
 

@@ -73,9 +73,9 @@ TEST(WholeReportTest, RowsAreThoseTheWindowShowsInTheOrderChosen)
     EXPECT_EQ(products[2].period, "一个名字很长...");
     EXPECT_EQ(fullPeriodOf(products[2]), "一个名字很长的商品");
     EXPECT_EQ(fullPeriodOf(products[0]), "苹果");
-    EXPECT_EQ(products[2].amount, "2.00");
-    EXPECT_EQ(products[2].count, "000002");
-    EXPECT_EQ(products[2].productTag, "2");
+    EXPECT_EQ(products[2].amountText(), "2.00");
+    EXPECT_EQ(products[2].countText(), "000002");
+    EXPECT_EQ(products[2].product, 2);
 }
 
 } // namespace
