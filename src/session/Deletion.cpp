@@ -3,10 +3,8 @@
 #include "ledger/DeletionTexts.h"
 #include "ledger/RecordDeletion.h"
 #include "ledger/ShownRecord.h"
-#include "session/Exit.h"
 #include "session/Messages.h"
 #include "session/ReportSelection.h"
-#include "session/ShownRows.h"
 #include "storage/PageRows.h"
 #include "storage/StartupTexts.h"
 
@@ -31,7 +29,6 @@ DeletionResult deleteShownRecord(Session& session, std::size_t rowIndex)
         == MessageAnswer::No)
         return DeletionResult::Unchanged;
 
-    const std::optional<ReportKind> reportShown = view.ShownReport;
     view.ViewReady = false;
     platform.letEventsRun();
     if (platform.processEnded())
@@ -48,12 +45,9 @@ DeletionResult deleteShownRecord(Session& session, std::size_t rowIndex)
     view.ViewReady = true;
 
     if (view.ExitPending) {
-        // The saved view is what the tables would show after the deletion.
-        showLedgerPage(session);
+        // The saved view is to be what the tables show after the deletion: they are drawn first.
         view.ShownReport.reset();
-        runReportSelection(session, static_cast<int>(reportShown.value_or(kFirstReportKind)));
-        requestExit(session);
-        return DeletionResult::Ended;
+        return DeletionResult::ExitWaits;
     }
     return outcome.done ? DeletionResult::Deleted : DeletionResult::Unchanged;
 }

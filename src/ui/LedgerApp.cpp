@@ -85,6 +85,11 @@ void LedgerApp::ledgerChanged()
     totals_.ShowTotals();
 }
 
+void LedgerApp::exitAfterDeletion()
+{
+    exitRequested();
+}
+
 void LedgerApp::restFocus()
 {
     form1_.Tkey->setFocus();

@@ -79,8 +79,11 @@ void LedgerListPanel::paged(int page)
 
 void LedgerListPanel::rowDoubleClicked(std::size_t i)
 {
-    if (deleteShownRecord(session_, i) == DeletionResult::Deleted)
+    const DeletionResult result = deleteShownRecord(session_, i);
+    if (result == DeletionResult::Deleted || result == DeletionResult::ExitWaits)
         links_.ledgerChanged();
+    if (result == DeletionResult::ExitWaits)
+        links_.exitAfterDeletion();
 }
 
 } // namespace qinghe
