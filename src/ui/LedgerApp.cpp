@@ -122,8 +122,7 @@ void LedgerApp::administratorVerified()
 
 void LedgerApp::askForAdministrator()
 {
-    session_.dialog.Mode.clear();
-    dialog_.ShowAdminCheck();
+    dialog_.ShowAdminCheck(DialogPurpose::Verification);
 }
 
 void LedgerApp::setSettingsOpen(bool open)
@@ -141,8 +140,7 @@ void LedgerApp::askToConfirmDeleteAll()
 
 void LedgerApp::askForCatalogueEditing()
 {
-    session_.dialog.Mode = kCatalogueEditingMode;
-    dialog_.ShowAdminCheck();
+    dialog_.ShowAdminCheck(DialogPurpose::CatalogueEditing);
 }
 
 void LedgerApp::openCatalogueEditor()

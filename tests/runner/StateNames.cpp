@@ -165,7 +165,7 @@ std::optional<std::string> readDialogState(LedgerApp& app, const std::string& it
 {
     const PasswordDialogState& dialog = app.session().dialog;
     if (item == "Tag" && property.empty())
-        return dialog.Mode;
+        return std::string(purposeValue(dialog.Purpose));
     if (property != "Tag")
         return std::nullopt;
     if (item == "Command1")
@@ -178,7 +178,7 @@ std::optional<std::string> readDialogState(LedgerApp& app, const std::string& it
 std::vector<std::pair<std::string, std::string>> allDialogState(LedgerApp& app)
 {
     const PasswordDialogState& dialog = app.session().dialog;
-    return {{"Tag", dialog.Mode}, {"Command1.Tag", dialog.AdminCopy}, {"Command2.Tag", dialog.AccessCopy}};
+    return {{"Tag", std::string(purposeValue(dialog.Purpose))}, {"Command1.Tag", dialog.AdminCopy}, {"Command2.Tag", dialog.AccessCopy}};
 }
 
 std::vector<std::pair<std::string, std::string>> allState(LedgerApp& app)
