@@ -1,6 +1,5 @@
 #include "reports/PeriodReports.h"
 
-#include "reports/ShownAmount.h"
 #include "storage/CalendarDate.h"
 #include "storage/NumberTexts.h"
 
@@ -68,7 +67,7 @@ ReportPage periodReport(const Table& table, ReportWorkList& Combo4, const PageRe
 // A day's amount as its item writes it: single precision, then the text's two decimals.
 Currency dayItemAmount(float amount)
 {
-    return shownAmount(Currency::fromPrice(amount));
+    return Currency::fromPrice(amount).roundedToCent();
 }
 
 } // namespace

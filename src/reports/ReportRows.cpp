@@ -1,7 +1,6 @@
 #include "reports/ReportRows.h"
 
 #include "ledger/CapitalAmount.h"
-#include "reports/ShownAmount.h"
 #include "storage/NumberTexts.h"
 
 namespace qinghe {
@@ -25,16 +24,14 @@ ReportPage ShowReportPage(std::size_t entries, const PageRequest& request,
                           const std::function<ReportRow(std::size_t)>& rowAt)
 {
     ReportPage rows;
-    const auto count = static_cast<long long>(entries);
     for (int i = 0; i < kRowsPerPage; ++i) {
-        const long long offset = static_cast<long long>(request.page) * kRowsPerPage + i;
-        const long long position = request.descending ? count - 1 - offset : offset;
-        if (position < 0 || position >= count)
+        const std::optional<std::size_t> position = pagePosition(entries, request.descending, request.page, i);
+        if (!position)
             continue;
         ReportRow& row = rows[static_cast<std::size_t>(i)];
-        row = rowAt(static_cast<std::size_t>(position));
+        row = rowAt(*position);
         row.filled = true;
-        row.amount = shownAmount(row.amount);
+        row.amount = row.amount.roundedToCent();
     }
     return rows;
 }

@@ -1,7 +1,6 @@
 #include "reports/ReportWorkList.h"
 
 #include "reports/ReportRows.h"
-#include "reports/ShownAmount.h"
 #include "storage/NumberTexts.h"
 
 #include <algorithm>
@@ -16,7 +15,7 @@ namespace {
 // as the text rounds them. An amount just below zero that rounds to 0.00 keeps its "-".
 std::tuple<bool, std::int64_t> amountTextOrder(Currency amount)
 {
-    const std::int64_t cents = shownAmount(amount).tenThousandths();
+    const std::int64_t cents = amount.cents();
     return {amount < Currency(), cents < 0 ? -cents : cents};
 }
 

@@ -38,14 +38,14 @@ TEST(ShownRecordTest, OnlyAKeptRowThatIsALedgerRecordGivesOne)
         {{7, 545, march8Date}, RecordItem{march8, 545, 7}},
         {{511, 0, march8Date}, RecordItem{march8, 0, 511}},
         {{1, 1439, march8Date}, RecordItem{march8, 1439, 1}},
-        {{0, -1, 2958465.0}, std::nullopt}, // a blank row
+        {{0, -1, kDeletionMarkDate}, std::nullopt}, // a blank row
         {{7, -1, march8Date}, std::nullopt},
         {{0, 545, march8Date}, std::nullopt},
         {{512, 545, march8Date}, std::nullopt},
         {{-7, 545, march8Date}, std::nullopt},
         {{7, 1440, march8Date}, std::nullopt},
         {{7, 545, march8Date + 0.5}, std::nullopt},
-        {{7, 545, 2958465.0}, std::nullopt}, // 9999-12-31, the deletion mark
+        {{7, 545, kDeletionMarkDate}, std::nullopt}, // 9999-12-31, the deletion mark
     };
     for (const Case& c : cases)
         EXPECT_EQ(recordOfRow(c.kept), c.record) << c.kept.product << " " << c.kept.minute << " " << c.kept.date;
