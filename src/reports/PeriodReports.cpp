@@ -53,13 +53,13 @@ std::string monthText(std::int32_t month)
 
 // The year or month report `kind`; the list writes its periods with `periodDigits` digits.
 template <typename Table>
-ReportPage periodReport(const Table& table, ReportWorkList& Combo4, const PageRequest& request, bool rebuild,
+ReportPage periodReport(const Table& table, ReportWorkList& workList, const PageRequest& request, bool rebuild,
                         ReportKind kind, int periodDigits, std::string (*periodText)(std::int32_t))
 {
-    if (rebuild || !Combo4.holds(kind, request.sortKey))
-        Combo4.fill(kind, periodDigits, request.sortKey, workItemsOf(table, includesExpenses(kind)));
-    return ShowReportPage(Combo4.size(), request, [&](std::size_t position) {
-        const WorkListItem& item = *Combo4.at(position);
+    if (rebuild || !workList.holds(kind, request.sortColumn))
+        workList.fill(kind, periodDigits, request.sortColumn, workItemsOf(table, includesExpenses(kind)));
+    return reportPageOf(workList.size(), request, [&](std::size_t position) {
+        const WorkListItem& item = *workList.at(position);
         return ReportRow{true, periodText(item.key), {}, item.amount, item.count, kWorkListCountDigits, std::nullopt};
     });
 }
@@ -72,24 +72,24 @@ Currency dayItemAmount(float amount)
 
 } // namespace
 
-ReportPage BuildYearReport(const SummaryTable<YearRow, kYearRows>& years, ReportWorkList& Combo4,
+ReportPage buildYearReport(const SummaryTable<YearRow, kYearRows>& years, ReportWorkList& workList,
                            const PageRequest& request, bool withExpenses, bool rebuild)
 {
     const ReportKind kind = withExpenses ? ReportKind::YearWithExpenses : ReportKind::Year;
-    return periodReport(years, Combo4, request, rebuild, kind, 4, yearText);
+    return periodReport(years, workList, request, rebuild, kind, 4, yearText);
 }
 
-ReportPage BuildMonthReport(const SummaryTable<MonthRow, kMonthRows>& months, ReportWorkList& Combo4,
+ReportPage buildMonthReport(const SummaryTable<MonthRow, kMonthRows>& months, ReportWorkList& workList,
                             const PageRequest& request, bool withExpenses, bool rebuild)
 {
     const ReportKind kind = withExpenses ? ReportKind::MonthWithExpenses : ReportKind::Month;
-    return periodReport(months, Combo4, request, rebuild, kind, 6, monthText);
+    return periodReport(months, workList, request, rebuild, kind, 6, monthText);
 }
 
-ReportPage BuildDayReport(const DayTable& days, const PageRequest& request, bool withExpenses)
+ReportPage buildDayReport(const DayTable& days, const PageRequest& request, bool withExpenses)
 {
     const DayIndexList& list = days.lists[sortColumnOf(request)];
-    return ShowReportPage(list.size(), request, [&](std::size_t position) {
+    return reportPageOf(list.size(), request, [&](std::size_t position) {
         const DayItem& item = *list.at(position);
         const DayFigures& figures = item.figures;
         // Both numbers are read at the two decimals the item shows, so their difference is exact.

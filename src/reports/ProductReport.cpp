@@ -25,13 +25,13 @@ std::string nameOf(const Catalogue& products, std::int32_t product)
 
 } // namespace
 
-ReportPage BuildProductReport(const SummaryTable<ProductRow, kProductRows>& productSums, const Catalogue& products,
-                              ReportWorkList& Combo4, const PageRequest& request, bool rebuild)
+ReportPage buildProductReport(const SummaryTable<ProductRow, kProductRows>& productSums, const Catalogue& products,
+                              ReportWorkList& workList, const PageRequest& request, bool rebuild)
 {
-    if (rebuild || !Combo4.holds(ReportKind::Product, request.sortKey))
-        Combo4.fill(ReportKind::Product, 3, request.sortKey, workItemsOf(productSums));
-    return ShowReportPage(Combo4.size(), request, [&](std::size_t position) {
-        const WorkListItem& item = *Combo4.at(position);
+    if (rebuild || !workList.holds(ReportKind::Product, request.sortColumn))
+        workList.fill(ReportKind::Product, 3, request.sortColumn, workItemsOf(productSums));
+    return reportPageOf(workList.size(), request, [&](std::size_t position) {
+        const WorkListItem& item = *workList.at(position);
         // The name column is as narrow as the ledger list's, and long names are shortened alike.
         FittedName name = fitProductName(nameOf(products, item.key));
         return ReportRow{true, std::move(name.caption), std::move(name.toolTip), item.amount, item.count,

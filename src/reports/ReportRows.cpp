@@ -20,7 +20,7 @@ std::string ReportRow::countText() const
     return filled ? zeroPadded(count, countDigits) : std::string();
 }
 
-ReportPage ShowReportPage(std::size_t entries, const PageRequest& request,
+ReportPage reportPageOf(std::size_t entries, const PageRequest& request,
                           const std::function<ReportRow(std::size_t)>& rowAt)
 {
     ReportPage rows;

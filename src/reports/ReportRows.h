@@ -16,7 +16,7 @@ namespace qinghe {
 // Which rows of a report to show: the order column (0 the period or catalogue order, 1 the
 // amount, 2 the count), the direction and the page.
 struct PageRequest {
-    std::int16_t sortKey = 0;
+    int sortColumn = 0;
     bool descending = false;
     std::int32_t page = 0;
 };
@@ -25,11 +25,11 @@ struct PageRequest {
 // file, and its reader puts it back in range before any report is built.
 inline std::size_t sortColumnOf(const PageRequest& request)
 {
-    assert(request.sortKey >= 0 && request.sortKey <= 2);
-    return static_cast<std::size_t>(request.sortKey);
+    assert(request.sortColumn >= 0 && request.sortColumn <= 2);
+    return static_cast<std::size_t>(request.sortColumn);
 }
 
-// One report row (Labjysj, Labsr with its tool-tip, Laxsl) as values; the texts the row shows
+// One report row (period, amount with its tool-tip, count) as values; the texts the row shows
 // are derived from them. A row past the end of the report is not `filled` and shows nothing.
 struct ReportRow {
     bool filled = false;
@@ -50,7 +50,7 @@ using ReportPage = std::array<ReportRow, kRowsPerPage>;
 
 // The 30 rows of the requested page of a sorted list of `entries` entries, `rowAt(position)`
 // reading one with its exact amount; the page rounds it to the cent it shows. Descending reads the list from its end, so page 0 starts with the last entry.
-ReportPage ShowReportPage(std::size_t entries, const PageRequest& request,
+ReportPage reportPageOf(std::size_t entries, const PageRequest& request,
                           const std::function<ReportRow(std::size_t)>& rowAt);
 
 } // namespace qinghe

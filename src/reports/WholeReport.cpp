@@ -14,11 +14,11 @@ bool isFilled(const ReportRow& row)
 } // namespace
 
 std::vector<ReportRow> wholeReport(ReportKind kind, const DateIndex& index, const Catalogue& products,
-                                   ReportWorkList& Combo4, std::int16_t sortKey, bool descending)
+                                   ReportWorkList& workList, int sortColumn, bool descending)
 {
     std::vector<ReportRow> rows;
     for (std::int32_t page = 0;; ++page) {
-        const ReportPage shown = buildReport(kind, index, products, Combo4, {sortKey, descending, page}, false);
+        const ReportPage shown = buildReport(kind, index, products, workList, {sortColumn, descending, page}, false);
         for (const ReportRow& row : shown)
             if (isFilled(row))
                 rows.push_back(row);

@@ -38,7 +38,7 @@ DeletionResult deleteShownRecord(Session& session, std::size_t rowIndex)
     if (outcome.message)
         showStop(platform, *outcome.message);
     if (outcome.done) {
-        view.Ledger.Page = std::min(view.Ledger.Page, lastPageOf(session.ledger.LiveCount()));
+        view.Ledger.page = std::min(view.Ledger.page, lastPageOf(session.ledger.LiveCount()));
         keepReportPagesInRange(session);
         view.ShownReport.reset();
     }

@@ -32,7 +32,7 @@ bool enterTransaction(Session& session, const EntryInput& input)
         showStop(session.platform, *outcome.message);
     if (!outcome.done)
         return false;
-    session.view.Ledger.Page = lastPageOf(session.ledger.LiveCount());
+    session.view.Ledger.page = lastPageOf(session.ledger.LiveCount());
     session.view.ShownReport.reset();
     return true;
 }

@@ -11,8 +11,8 @@ namespace qinghe {
 std::array<LedgerRow, kRowsPerPage> showLedgerPage(Session& session)
 {
     const TableView& view = session.view.Ledger;
-    const RecordIndexList& list = session.index.RecordLists[static_cast<std::size_t>(view.SortKey)];
-    const LedgerPageItems items = ledgerPageItems(list, view.SortDesc == 1, view.Page);
+    const RecordIndexList& list = session.index.RecordLists[static_cast<std::size_t>(view.sortColumn)];
+    const LedgerPageItems items = ledgerPageItems(list, view.descending, view.page);
     for (std::size_t i = 0; i < items.size(); ++i)
         session.view.ShownRows[i].ledgerRow = items[i] ? ledgerRecordOf(*items[i]) : emptyViewRow().ledgerRow;
     return ledgerRows(items, session.Products);
@@ -50,7 +50,7 @@ bool keptLedgerRowsFitTheLedger(const Session& session)
 
 std::array<LedgerRow, kRowsPerPage> showRestoredLedgerPage(Session& session)
 {
-    if (session.view.Ledger.Page == 0 && keptLedgerRowsFitTheLedger(session))
+    if (session.view.Ledger.page == 0 && keptLedgerRowsFitTheLedger(session))
         return keptLedgerRows(session);
     return showLedgerPage(session);
 }
@@ -60,13 +60,13 @@ bool clickLedgerHeader(Session& session, int column)
     if (!session.view.ViewReady)
         return false;
     TableView& view = session.view.Ledger;
-    clickHeader(view.SortKey, view.SortDesc, static_cast<std::int16_t>(column));
+    clickHeader(view.sortColumn, view.descending, column);
     return true;
 }
 
 bool pageLedger(Session& session, int page)
 {
-    session.view.Ledger.Page = page;
+    session.view.Ledger.page = page;
     return session.view.ViewReady;
 }
 

@@ -13,9 +13,9 @@ namespace qinghe {
 
 // How one table is looked at: its order column, its direction and the page shown.
 struct TableView {
-    std::int16_t SortKey = 0;
-    std::int16_t SortDesc = 0; // 1 descending
-    std::int32_t Page = 0;
+    int sortColumn = 0; // 0..2
+    bool descending = false;
+    std::int32_t page = 0;
 };
 
 // What the windows show of the ledger and the reports, and whether they may change it now.
@@ -27,7 +27,7 @@ struct ViewState {
     // The family whose report page bar is on screen; the others keep their pages out of sight.
     ReportFamily ReportBar = familyOf(kFirstReportKind);
     // The year, month or product report last sorted, which paging reads without sorting again.
-    ReportWorkList Combo4;
+    ReportWorkList workList;
     // Clear while the index is built at start-up; nothing that pages, orders or changes the
     // ledger runs meanwhile.
     bool ViewReady = false;

@@ -65,7 +65,7 @@ void LedgerApp::showReady(ReportKind kind)
     list_.showRestored();
     report_.showPageRanges();
     report_.showRestored(kind);
-    totals_.ShowTotals();
+    totals_.showTotals();
 }
 
 bool LedgerApp::exitRequested()
@@ -79,10 +79,10 @@ bool LedgerApp::exitRequested()
 void LedgerApp::ledgerChanged()
 {
     list_.showPageRange();
-    list_.ShowLedgerPage();
+    list_.showPage();
     report_.showPageRanges();
     report_.reportSelected();
-    totals_.ShowTotals();
+    totals_.showTotals();
 }
 
 void LedgerApp::exitAfterDeletion()
@@ -122,7 +122,7 @@ void LedgerApp::administratorVerified()
 
 void LedgerApp::askForAdministrator()
 {
-    dialog_.ShowAdminCheck(DialogPurpose::Verification);
+    dialog_.showAdminCheck(DialogPurpose::Verification);
 }
 
 void LedgerApp::setSettingsOpen(bool open)
@@ -140,7 +140,7 @@ void LedgerApp::askToConfirmDeleteAll()
 
 void LedgerApp::askForCatalogueEditing()
 {
-    dialog_.ShowAdminCheck(DialogPurpose::CatalogueEditing);
+    dialog_.showAdminCheck(DialogPurpose::CatalogueEditing);
 }
 
 void LedgerApp::openCatalogueEditor()

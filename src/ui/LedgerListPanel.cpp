@@ -16,14 +16,14 @@ LedgerListPanel::LedgerListPanel(Session& session, LedgerListWidgets& widgets, P
     for (int k = 0; k < 3; ++k)
         QObject::connect(widgets_.Label1[static_cast<std::size_t>(k)], &ClickableLabel::clicked, [this, k] { headerClicked(k); });
     for (ClickableLabel* arrow : widgets_.Image1)
-        QObject::connect(arrow, &ClickableLabel::clicked, [this] { headerClicked(session_.view.Ledger.SortKey); });
+        QObject::connect(arrow, &ClickableLabel::clicked, [this] { headerClicked(session_.view.Ledger.sortColumn); });
     QObject::connect(widgets_.VScroll1, &QScrollBar::valueChanged, [this](int page) { paged(page); });
     for (std::size_t i = 0; i < widgets_.Labrq.size(); ++i)
         for (ClickableLabel* cell : {widgets_.Labrq[i], widgets_.Labspm[i], widgets_.Labjg[i]})
             QObject::connect(cell, &ClickableLabel::doubleClicked, [this, i] { rowDoubleClicked(i); });
 }
 
-void LedgerListPanel::ShowLedgerPage()
+void LedgerListPanel::showPage()
 {
     showRows(showLedgerPage(session_));
 }
@@ -51,7 +51,7 @@ void LedgerListPanel::showRows(const std::array<LedgerRow, kRowsPerPage>& rows)
 void LedgerListPanel::placeMarkers()
 {
     const TableView& view = session_.view.Ledger;
-    placeSortMarkers(widgets_.Image1, widgets_.Label1[static_cast<std::size_t>(view.SortKey)], view.SortDesc == 1);
+    placeSortMarkers(widgets_.Image1, widgets_.Label1[static_cast<std::size_t>(view.sortColumn)], view.descending);
 }
 
 void LedgerListPanel::showPageRange()
@@ -59,7 +59,7 @@ void LedgerListPanel::showPageRange()
     // The page is drawn by whoever changed it, not again by the bar's own handler.
     const QSignalBlocker quiet(widgets_.VScroll1);
     widgets_.VScroll1->setMaximum(lastPageOf(session_.ledger.LiveCount()));
-    widgets_.VScroll1->setValue(session_.view.Ledger.Page);
+    widgets_.VScroll1->setValue(session_.view.Ledger.page);
 }
 
 void LedgerListPanel::headerClicked(int column)
@@ -67,13 +67,13 @@ void LedgerListPanel::headerClicked(int column)
     if (!clickLedgerHeader(session_, column))
         return;
     placeMarkers();
-    ShowLedgerPage();
+    showPage();
 }
 
 void LedgerListPanel::paged(int page)
 {
     if (pageLedger(session_, page))
-        ShowLedgerPage();
+        showPage();
     links_.restFocus();
 }
 

@@ -57,7 +57,7 @@ void PasswordDialogPanel::openForAdministrator()
     dialog_.Check1->setEnabled(false);
 }
 
-void PasswordDialogPanel::ShowAdminCheck(DialogPurpose purpose)
+void PasswordDialogPanel::showAdminCheck(DialogPurpose purpose)
 {
     openAdministratorCheck(session_, purpose);
     openForAdministrator();

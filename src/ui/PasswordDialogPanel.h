@@ -15,7 +15,7 @@ public:
     // password to enter.
     void showAtStart();
     // Opens the dialog for an administrator check while the program runs.
-    void ShowAdminCheck(DialogPurpose purpose);
+    void showAdminCheck(DialogPurpose purpose);
     // "清除所有记录": the same check, confirmed with "确认删除".
     void showDeleteConfirmation();
 

@@ -39,7 +39,7 @@ void ReportPanel::showPageRanges()
         // The page is drawn by whoever changed the range, not again by the bar's own handler.
         const QSignalBlocker quiet(bar);
         bar->setMaximum(pageMaxOf(session_.index, family));
-        bar->setValue(session_.view.report(family).Page);
+        bar->setValue(session_.view.report(family).page);
     }
 }
 
@@ -80,7 +80,7 @@ void ReportPanel::show(const ReportScreen& screen)
     for (QScrollBar* bar : widgets_.VScroll3)
         bar->hide();
     widgets_.VScroll3[static_cast<std::size_t>(screen.family)]->show();
-    placeSortMarkers(widgets_.Image2, widgets_.Labgx[static_cast<std::size_t>(screen.order.SortKey)], screen.order.SortDesc != 0);
+    placeSortMarkers(widgets_.Image2, widgets_.Labgx[static_cast<std::size_t>(screen.order.sortColumn)], screen.order.descending);
     showRows(screen.rows);
     links_.reportRebuilt();
 }

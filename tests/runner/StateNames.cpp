@@ -102,7 +102,7 @@ std::optional<std::string> workList(const Session& s, std::optional<int> index, 
 {
     if (index)
         return std::nullopt;
-    return listProperty(s.view.Combo4, property);
+    return listProperty(s.view.workList, property);
 }
 
 const std::map<std::string, Reader>& readers()
@@ -121,8 +121,9 @@ const std::map<std::string, Reader>& readers()
         {"ExitPending", scalar([](const Session& s) { return s.view.ExitPending; })},
         {"AdminPassword", scalar([](const Session& s) { return s.access.AdminPassword; })},
         {"AccessPassword", scalar([](const Session& s) { return s.access.AccessPassword; })},
-        {"SortKey", indexed(1 + kReportFamilies, [](const Session& s, std::size_t i) { return viewNumbered(s, i).SortKey; })},
-        {"SortDesc", indexed(1 + kReportFamilies, [](const Session& s, std::size_t i) { return viewNumbered(s, i).SortDesc; })},
+        {"SortKey", indexed(1 + kReportFamilies, [](const Session& s, std::size_t i) { return viewNumbered(s, i).sortColumn; })},
+        // The protocol keeps the original's direction value: 1 descending, 0 ascending.
+        {"SortDesc", indexed(1 + kReportFamilies, [](const Session& s, std::size_t i) { return viewNumbered(s, i).descending ? 1 : 0; })},
         {"LastIndex", indexedFrom(1, 1 + kReportFamilies, lastIndexNumbered)},
         {"Records", indexed(kRecordCapacity, [](const Session& s, std::size_t i) {
              return i < s.ledger.Records.size() ? recordText(s.ledger.Records[i]) : std::string();
