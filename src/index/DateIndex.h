@@ -32,8 +32,8 @@ struct DateIndex {
     // [0] by date, [1] by product name, [2] by price: one item per live record.
     std::array<RecordIndexList, 3> RecordLists;
 
-    SummaryTable<YearRow, kYearRows> Years;
-    SummaryTable<MonthRow, kMonthRows> Months;
+    SummaryTable<PeriodRow, kYearRows> Years;
+    SummaryTable<PeriodRow, kMonthRows> Months;
     DayTable Days;
     SummaryTable<ProductRow, kProductRows> ProductSums;
 

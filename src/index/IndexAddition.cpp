@@ -66,9 +66,9 @@ std::optional<std::string> refusalToAdd(const DateIndex& index, std::int32_t liv
     if (liveCount >= kRecordCapacity)
         return refuse(IndexLimit::Records);
     const RecordKeys keys = keysOf(item);
-    if (tableIsFullFor(index.Years, &YearRow::YearValue, keys.year))
+    if (tableIsFullFor(index.Years, &PeriodRow::period, keys.year))
         return refuse(IndexLimit::Years);
-    if (tableIsFullFor(index.Months, &MonthRow::MonthValue, keys.month))
+    if (tableIsFullFor(index.Months, &PeriodRow::period, keys.month))
         return refuse(IndexLimit::Months);
     if (tableIsFullFor(index.ProductSums, &ProductRow::ProductIndex, keys.product))
         return refuse(IndexLimit::Products);

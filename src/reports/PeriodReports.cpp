@@ -7,32 +7,13 @@ namespace qinghe {
 
 namespace {
 
-// A year or month row: its period and the figures of all its records and of its expenses.
-struct PeriodFigures {
-    std::int32_t period;
-    Currency amount;
-    std::int32_t count;
-    Currency expenseAmount;
-    std::int32_t expenseCount;
-};
-
-PeriodFigures figuresOf(const YearRow& row)
-{
-    return {row.YearValue, row.YearAmount, row.YearCount, row.YearExpenseAmount, row.YearExpenseCount};
-}
-
-PeriodFigures figuresOf(const MonthRow& row)
-{
-    return {row.MonthValue, row.MonthAmount, row.MonthCount, row.MonthExpenseAmount, row.MonthExpenseCount};
-}
-
 template <typename Table>
 std::vector<WorkListItem> workItemsOf(const Table& table, bool withExpenses)
 {
     std::vector<WorkListItem> items;
     items.reserve(static_cast<std::size_t>(table.LastIndex + 1));
     for (std::int32_t n = 0; n <= table.LastIndex; ++n) {
-        const PeriodFigures figures = figuresOf(table.rows[static_cast<std::size_t>(n)]);
+        const PeriodRow& figures = table.rows[static_cast<std::size_t>(n)];
         if (withExpenses)
             items.push_back({figures.period, figures.amount, figures.count});
         else
@@ -72,14 +53,14 @@ Currency dayItemAmount(float amount)
 
 } // namespace
 
-ReportPage buildYearReport(const SummaryTable<YearRow, kYearRows>& years, ReportWorkList& workList,
+ReportPage buildYearReport(const SummaryTable<PeriodRow, kYearRows>& years, ReportWorkList& workList,
                            const PageRequest& request, bool withExpenses, bool rebuild)
 {
     const ReportKind kind = withExpenses ? ReportKind::YearWithExpenses : ReportKind::Year;
     return periodReport(years, workList, request, rebuild, kind, 4, yearText);
 }
 
-ReportPage buildMonthReport(const SummaryTable<MonthRow, kMonthRows>& months, ReportWorkList& workList,
+ReportPage buildMonthReport(const SummaryTable<PeriodRow, kMonthRows>& months, ReportWorkList& workList,
                             const PageRequest& request, bool withExpenses, bool rebuild)
 {
     const ReportKind kind = withExpenses ? ReportKind::MonthWithExpenses : ReportKind::Month;

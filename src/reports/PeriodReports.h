@@ -11,9 +11,9 @@ namespace qinghe {
 //
 // The year and month reports sort their summary rows into the work list when `rebuild` is set,
 // and otherwise page through the list as it stands.
-ReportPage buildYearReport(const SummaryTable<YearRow, kYearRows>& years, ReportWorkList& workList,
+ReportPage buildYearReport(const SummaryTable<PeriodRow, kYearRows>& years, ReportWorkList& workList,
                            const PageRequest& request, bool withExpenses, bool rebuild);
-ReportPage buildMonthReport(const SummaryTable<MonthRow, kMonthRows>& months, ReportWorkList& workList,
+ReportPage buildMonthReport(const SummaryTable<PeriodRow, kMonthRows>& months, ReportWorkList& workList,
                             const PageRequest& request, bool withExpenses, bool rebuild);
 
 // The day report reads the day list of its order column, which is kept sorted as records come and
