@@ -16,10 +16,10 @@ namespace qinghe {
 EntryPanel::EntryPanel(Session& session, EntryWidgets& widgets, PanelLinks& links)
     : session_(session), widgets_(widgets), links_(links)
 {
-    QObject::connect(widgets_.Command4, &QPushButton::clicked, [this] { open(); });
-    QObject::connect(widgets_.Command5, &QPushButton::clicked, [this] { confirm(); });
-    QObject::connect(widgets_.Command6, &QPushButton::clicked, [this] { close(); });
-    QObject::connect(widgets_.Command4, &QPushButton::released, [this] { links_.restFocus(); });
+    QObject::connect(widgets_.Command4, &QPushButton::clicked, widgets_.Command4, [this] { open(); });
+    QObject::connect(widgets_.Command5, &QPushButton::clicked, widgets_.Command5, [this] { confirm(); });
+    QObject::connect(widgets_.Command6, &QPushButton::clicked, widgets_.Command6, [this] { close(); });
+    QObject::connect(widgets_.Command4, &QPushButton::released, widgets_.Command4, [this] { links_.restFocus(); });
     onEnterKey(widgets_.Combo2, [this] { confirm(); });
 }
 

@@ -22,13 +22,13 @@ LedgerApp::LedgerApp(Platform& platform, DataFolders folders)
       totals_(session_, form1_.totals),
       output_(session_, form1_)
 {
-    QObject::connect(form1_.Command3, &QPushButton::clicked, [this] { exitRequested(); });
+    QObject::connect(form1_.Command3, &QPushButton::clicked, form1_.Command3, [this] { exitRequested(); });
     form1_.onCloseRequested = [this] { return exitRequested(); };
     onEnterKey(form1_.Tkey, [this] { entry_.openFromKeyboard(); });
-    QObject::connect(form1_.Command2, &QPushButton::clicked, [this] { settings_.open(); });
+    QObject::connect(form1_.Command2, &QPushButton::clicked, form1_.Command2, [this] { settings_.open(); });
     // The keyboard rests on the off-screen key box whenever no field needs it.
     for (QPushButton* button : {form1_.Command1, form1_.Command2, form1_.Command3})
-        QObject::connect(button, &QPushButton::released, [this] { restFocus(); });
+        QObject::connect(button, &QPushButton::released, button, [this] { restFocus(); });
     onFocusIn(form1_.Picture1, [this] { restFocus(); });
 }
 

@@ -13,14 +13,16 @@ namespace qinghe {
 LedgerListPanel::LedgerListPanel(Session& session, LedgerListWidgets& widgets, PanelLinks& links)
     : session_(session), widgets_(widgets), links_(links)
 {
-    for (int k = 0; k < 3; ++k)
-        QObject::connect(widgets_.Label1[static_cast<std::size_t>(k)], &ClickableLabel::clicked, [this, k] { headerClicked(k); });
+    for (int k = 0; k < 3; ++k) {
+        ClickableLabel* header = widgets_.Label1[static_cast<std::size_t>(k)];
+        QObject::connect(header, &ClickableLabel::clicked, header, [this, k] { headerClicked(k); });
+    }
     for (ClickableLabel* arrow : widgets_.Image1)
-        QObject::connect(arrow, &ClickableLabel::clicked, [this] { headerClicked(session_.view.Ledger.sortColumn); });
-    QObject::connect(widgets_.VScroll1, &QScrollBar::valueChanged, [this](int page) { paged(page); });
+        QObject::connect(arrow, &ClickableLabel::clicked, arrow, [this] { headerClicked(session_.view.Ledger.sortColumn); });
+    QObject::connect(widgets_.VScroll1, &QScrollBar::valueChanged, widgets_.VScroll1, [this](int page) { paged(page); });
     for (std::size_t i = 0; i < widgets_.Labrq.size(); ++i)
         for (ClickableLabel* cell : {widgets_.Labrq[i], widgets_.Labspm[i], widgets_.Labjg[i]})
-            QObject::connect(cell, &ClickableLabel::doubleClicked, [this, i] { rowDoubleClicked(i); });
+            QObject::connect(cell, &ClickableLabel::doubleClicked, cell, [this, i] { rowDoubleClicked(i); });
 }
 
 void LedgerListPanel::showPage()

@@ -13,14 +13,16 @@ namespace qinghe {
 ReportPanel::ReportPanel(Session& session, ReportWidgets& widgets, PanelLinks& links)
     : session_(session), widgets_(widgets), links_(links)
 {
-    QObject::connect(widgets_.Combo3, &QComboBox::activated, [this] { reportSelected(); });
+    QObject::connect(widgets_.Combo3, &QComboBox::activated, widgets_.Combo3, [this] { reportSelected(); });
     for (std::size_t f = 0; f < widgets_.VScroll3.size(); ++f)
-        QObject::connect(widgets_.VScroll3[f], &QScrollBar::valueChanged,
+        QObject::connect(widgets_.VScroll3[f], &QScrollBar::valueChanged, widgets_.VScroll3[f],
                          [this, f](int page) { paged(static_cast<ReportFamily>(f), page); });
-    for (int i = 0; i < static_cast<int>(widgets_.Labgx.size()); ++i)
-        QObject::connect(widgets_.Labgx[static_cast<std::size_t>(i)], &ClickableLabel::clicked, [this, i] { headerClicked(i); });
+    for (int i = 0; i < static_cast<int>(widgets_.Labgx.size()); ++i) {
+        ClickableLabel* header = widgets_.Labgx[static_cast<std::size_t>(i)];
+        QObject::connect(header, &ClickableLabel::clicked, header, [this, i] { headerClicked(i); });
+    }
     for (ClickableLabel* marker : widgets_.Image2)
-        QObject::connect(marker, &ClickableLabel::clicked, [this] { headerClicked(kOrderColumnHeader); });
+        QObject::connect(marker, &ClickableLabel::clicked, marker, [this] { headerClicked(kOrderColumnHeader); });
 }
 
 void ReportPanel::fillKinds()
