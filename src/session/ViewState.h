@@ -35,6 +35,8 @@ struct ViewState {
     bool ExitPending = false;
     // The personal-settings panel covers the list: no entry starts meanwhile.
     bool SettingsOpen = false;
+    // The entry panel is open (shown over the list).
+    bool EntryOpen = false;
     // What the two tables show now, row by row, as the view-state file keeps it; a ledger row of
     // minute -1 is empty. Saved at an orderly exit and restored at the next start.
     std::array<ViewStateRow, kRowsPerPage> ShownRows = emptyRows();

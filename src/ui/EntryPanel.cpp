@@ -33,7 +33,7 @@ void EntryPanel::fillProducts()
 void EntryPanel::openFromKeyboard()
 {
     open();
-    if (!widgets_.Picture2->isHidden())
+    if (session_.view.EntryOpen)
         widgets_.Combo2->setFocus();
 }
 
@@ -46,6 +46,7 @@ void EntryPanel::open()
 {
     if (!mayOpenEntry(session_))
         return;
+    session_.view.EntryOpen = true;
     links_.setEntryOpen(true);
     widgets_.Command4->setEnabled(false);
     widgets_.Picture2->show();
@@ -70,6 +71,7 @@ void EntryPanel::confirm()
 
 void EntryPanel::close()
 {
+    session_.view.EntryOpen = false;
     links_.setEntryOpen(false);
     widgets_.Command4->setEnabled(true);
     widgets_.Picture2->hide();
