@@ -70,7 +70,7 @@ std::optional<std::string> refusalToAdd(const DateIndex& index, std::int32_t liv
         return refuse(IndexLimit::Years);
     if (tableIsFullFor(index.Months, &PeriodRow::period, keys.month))
         return refuse(IndexLimit::Months);
-    if (tableIsFullFor(index.ProductSums, &ProductRow::ProductIndex, keys.product))
+    if (tableIsFullFor(index.ProductSums, &ProductRow::product, keys.product))
         return refuse(IndexLimit::Products);
     const DayIndexList& days = index.Days.lists[0];
     const std::optional<std::size_t> day = days.findDay(item.day);

@@ -19,8 +19,8 @@ std::int32_t uncountRecord(PeriodRow& row, Currency amount)
 
 std::int32_t uncountRecord(ProductRow& row, Currency amount)
 {
-    row.ProductAmount -= amount;
-    return --row.ProductCount;
+    row.amount -= amount;
+    return --row.count;
 }
 
 // The reports read rows 0 to LastIndex, so a row left without records takes the last row's

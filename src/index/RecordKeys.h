@@ -27,7 +27,7 @@ void forEachSummaryTable(DateIndex& index, const RecordItem& item, Change change
     const RecordKeys keys = keysOf(item);
     change(index.Years, &PeriodRow::period, keys.year);
     change(index.Months, &PeriodRow::period, keys.month);
-    change(index.ProductSums, &ProductRow::ProductIndex, keys.product);
+    change(index.ProductSums, &ProductRow::product, keys.product);
 }
 
 // A record's worth: its product's catalogue price as loaded, that price as money, and whether it

@@ -14,8 +14,8 @@ void countRecord(PeriodRow& row, Currency amount)
 
 void countRecord(ProductRow& row, Currency amount)
 {
-    row.ProductAmount += amount;
-    ++row.ProductCount;
+    row.amount += amount;
+    ++row.count;
 }
 
 } // namespace qinghe

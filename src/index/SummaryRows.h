@@ -21,9 +21,9 @@ struct PeriodRow {
 };
 
 struct ProductRow {
-    std::int16_t ProductIndex = 0;
-    Currency ProductAmount;
-    std::int32_t ProductCount = 0;
+    std::int16_t product = 0;
+    Currency amount;
+    std::int32_t count = 0;
 };
 
 // Adds one record whose price is `amount` to a row.

@@ -12,7 +12,7 @@ std::vector<WorkListItem> workItemsOf(const SummaryTable<ProductRow, kProductRow
     items.reserve(static_cast<std::size_t>(productSums.LastIndex + 1));
     for (std::int32_t n = 0; n <= productSums.LastIndex; ++n) {
         const ProductRow& row = productSums.rows[static_cast<std::size_t>(n)];
-        items.push_back({row.ProductIndex, row.ProductAmount, row.ProductCount});
+        items.push_back({row.product, row.amount, row.count});
     }
     return items;
 }

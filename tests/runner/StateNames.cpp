@@ -142,9 +142,9 @@ const std::map<std::string, Reader>& readers()
         {"MonthCount", summaryColumn(&DateIndex::Months, &PeriodRow::count)},
         {"MonthExpenseAmount", summaryColumn(&DateIndex::Months, &PeriodRow::expenseAmount)},
         {"MonthExpenseCount", summaryColumn(&DateIndex::Months, &PeriodRow::expenseCount)},
-        {"ProductIndex", summaryColumn(&DateIndex::ProductSums, &ProductRow::ProductIndex)},
-        {"ProductAmount", summaryColumn(&DateIndex::ProductSums, &ProductRow::ProductAmount)},
-        {"ProductCount", summaryColumn(&DateIndex::ProductSums, &ProductRow::ProductCount)},
+        {"ProductIndex", summaryColumn(&DateIndex::ProductSums, &ProductRow::product)},
+        {"ProductAmount", summaryColumn(&DateIndex::ProductSums, &ProductRow::amount)},
+        {"ProductCount", summaryColumn(&DateIndex::ProductSums, &ProductRow::count)},
         {"Combo1", hiddenList},
         {"Combo4", workList},
     };

@@ -78,7 +78,7 @@ TEST(IndexAdditionTest, ANewYearAppendsARowAndCanRaiseItsPageRange)
     EXPECT_EQ(index.Months.LastIndex, 30);
     EXPECT_EQ(index.Months.PageMax, 1);
     EXPECT_EQ(index.ProductSums.LastIndex, 1);
-    EXPECT_EQ(index.ProductSums.rows[1].ProductIndex, 2);
+    EXPECT_EQ(index.ProductSums.rows[1].product, 2);
     EXPECT_EQ(index.ProductSums.PageMax, 0);
     // Thirty-one days: the day report's range counts items, so it gains its page at once.
     EXPECT_EQ(index.Days.PageMax, 1);
@@ -126,9 +126,9 @@ TEST(IndexAdditionTest, EntriesOneByOneGiveTheIndexABuildWouldGive)
     for (std::size_t n = 0; n <= 3; ++n) {
         EXPECT_EQ(index.Months.rows[n].period, built.Months.rows[n].period);
         EXPECT_EQ(index.Months.rows[n].expenseAmount, built.Months.rows[n].expenseAmount);
-        EXPECT_EQ(index.ProductSums.rows[n].ProductIndex, built.ProductSums.rows[n].ProductIndex);
-        EXPECT_EQ(index.ProductSums.rows[n].ProductAmount, built.ProductSums.rows[n].ProductAmount);
-        EXPECT_EQ(index.ProductSums.rows[n].ProductCount, built.ProductSums.rows[n].ProductCount);
+        EXPECT_EQ(index.ProductSums.rows[n].product, built.ProductSums.rows[n].product);
+        EXPECT_EQ(index.ProductSums.rows[n].amount, built.ProductSums.rows[n].amount);
+        EXPECT_EQ(index.ProductSums.rows[n].count, built.ProductSums.rows[n].count);
     }
 }
 

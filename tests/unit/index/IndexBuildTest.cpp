@@ -49,9 +49,9 @@ TEST(DateIndexBuildTest, RowsAreNumberedInTheOrderTheirFirstRecordIsMet)
     EXPECT_EQ(index.Months.rows[0].count, 2);
     EXPECT_EQ(index.Months.rows[1].period, 202312);
     ASSERT_EQ(index.ProductSums.LastIndex, 1);
-    EXPECT_EQ(index.ProductSums.rows[0].ProductIndex, 2);
-    EXPECT_EQ(index.ProductSums.rows[0].ProductCount, 2);
-    EXPECT_EQ(index.ProductSums.rows[1].ProductIndex, 1);
+    EXPECT_EQ(index.ProductSums.rows[0].product, 2);
+    EXPECT_EQ(index.ProductSums.rows[0].count, 2);
+    EXPECT_EQ(index.ProductSums.rows[1].product, 1);
     EXPECT_EQ(index.Days.LastIndex, 2);
     EXPECT_EQ(index.Days.lists[0].itemText(0), "|20231231+0000000005.000001+0000000000.000000");
     EXPECT_EQ(index.RecordLists[0].itemText(0), "|2023年12月31日0000001");

@@ -43,7 +43,7 @@ std::vector<std::tuple<int, std::int64_t, int>> productRowsOf(const DateIndex& i
     std::vector<std::tuple<int, std::int64_t, int>> rows;
     for (std::int32_t n = 0; n <= index.ProductSums.LastIndex; ++n) {
         const ProductRow& row = index.ProductSums.rows[static_cast<std::size_t>(n)];
-        rows.emplace_back(row.ProductIndex, row.ProductAmount.tenThousandths(), row.ProductCount);
+        rows.emplace_back(row.product, row.amount.tenThousandths(), row.count);
     }
     std::sort(rows.begin(), rows.end());
     return rows;
@@ -95,8 +95,8 @@ TEST(IndexRemovalTest, ARowLeftEmptyTakesTheLastRowAndItsReportLosesAPage)
     EXPECT_EQ(index.Years.rows[0].period, 2019);
     EXPECT_EQ(index.Years.rows[0].count, 1);
     EXPECT_EQ(index.Months.rows[0].period, 201901);
-    EXPECT_EQ(index.ProductSums.rows[0].ProductIndex, 1);
-    EXPECT_EQ(index.ProductSums.rows[0].ProductCount, 30);
+    EXPECT_EQ(index.ProductSums.rows[0].product, 1);
+    EXPECT_EQ(index.ProductSums.rows[0].count, 30);
     // Thirty days: the day report's range counts items and keeps an empty second page.
     EXPECT_EQ(pageMaxes(index), (std::array<std::int32_t, 4>{0, 0, 1, 0}));
 
