@@ -14,12 +14,8 @@
 namespace qinghe {
 
 // Which rows of a report to show: the order column (0 the period or catalogue order, 1 the
-// amount, 2 the count), the direction and the page.
-struct PageRequest {
-    int sortColumn = 0;
-    bool descending = false;
-    std::int32_t page = 0;
-};
+// amount, 2 the count), the direction and the page, as the report family's view holds them.
+using PageRequest = TableView;
 
 // The order column as an index. A column outside 0..2 could only come from a damaged view-state
 // file, and its reader puts it back in range before any report is built.

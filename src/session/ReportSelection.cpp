@@ -14,7 +14,7 @@ namespace {
 ReportPage buildPage(Session& session, ReportKind kind, bool rebuild)
 {
     const TableView& view = session.view.report(familyOf(kind));
-    const PageRequest request{view.sortColumn, view.descending, view.page};
+    const PageRequest& request = view;
     ReportPage page = buildReport(kind, session.index, session.Products, session.view.workList, request, rebuild);
     keepReportRows(session, page);
     return page;

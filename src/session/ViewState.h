@@ -11,13 +11,6 @@
 
 namespace qinghe {
 
-// How one table is looked at: its order column, its direction and the page shown.
-struct TableView {
-    int sortColumn = 0; // 0..2
-    bool descending = false;
-    std::int32_t page = 0;
-};
-
 // What the windows show of the ledger and the reports, and whether they may change it now.
 struct ViewState {
     TableView Ledger;

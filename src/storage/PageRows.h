@@ -10,6 +10,14 @@ namespace qinghe {
 // each: the list, the reports and the file must agree.
 inline constexpr int kRowsPerPage = 30;
 
+// How one table is looked at: its order column (0..2), its direction and the page shown. The
+// view-state file writes the first two as 16-bit numbers; only its codec knows that.
+struct TableView {
+    int sortColumn = 0;
+    bool descending = false;
+    std::int32_t page = 0;
+};
+
 // The last page of a table of `count` rows; an empty table still has page 0.
 constexpr int lastPageOf(int count)
 {
