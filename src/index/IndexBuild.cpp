@@ -63,8 +63,8 @@ void countSummaryRows(const LedgerCensus& census, const std::vector<RecordTally>
 {
     for (std::size_t row = 0; row < census.days.size(); ++row) {
         const CensusDay& day = census.days[row];
-        countRecords(index.Years.open(day.yearRow, &YearRow::YearValue, day.year), dayTallies[row]);
-        countRecords(index.Months.open(day.monthRow, &MonthRow::MonthValue, day.month), dayTallies[row]);
+        countRecords(index.Years.open(day.yearRow, &PeriodRow::period, day.year), dayTallies[row]);
+        countRecords(index.Months.open(day.monthRow, &PeriodRow::period, day.month), dayTallies[row]);
     }
     std::array<std::int16_t, kProductSlots> productOfRow{};
     std::size_t productRows = 0;
@@ -75,7 +75,7 @@ void countSummaryRows(const LedgerCensus& census, const std::vector<RecordTally>
         }
     for (std::size_t row = 0; row < productRows; ++row) {
         const std::int16_t product = productOfRow[row];
-        countRecords(index.ProductSums.open(static_cast<std::int32_t>(row), &ProductRow::ProductIndex, product),
+        countRecords(index.ProductSums.open(static_cast<std::int32_t>(row), &ProductRow::product, product),
                      productTallies[static_cast<std::size_t>(product)]);
         index.ExpenseRecordCount += productTallies[static_cast<std::size_t>(product)].expenseCount;
     }

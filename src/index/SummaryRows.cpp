@@ -2,33 +2,18 @@
 
 namespace qinghe {
 
-namespace {
-
-void countPeriodRecords(Currency& sum, std::int32_t& count, Currency& expenseSum, std::int32_t& expenseCount,
-                        const RecordTally& tally)
+void countRecords(PeriodRow& row, const RecordTally& tally)
 {
-    sum += tally.amount;
-    count += tally.count;
-    expenseSum += tally.expenseAmount;
-    expenseCount += tally.expenseCount;
-}
-
-} // namespace
-
-void countRecords(YearRow& row, const RecordTally& tally)
-{
-    countPeriodRecords(row.YearAmount, row.YearCount, row.YearExpenseAmount, row.YearExpenseCount, tally);
-}
-
-void countRecords(MonthRow& row, const RecordTally& tally)
-{
-    countPeriodRecords(row.MonthAmount, row.MonthCount, row.MonthExpenseAmount, row.MonthExpenseCount, tally);
+    row.amount += tally.amount;
+    row.count += tally.count;
+    row.expenseAmount += tally.expenseAmount;
+    row.expenseCount += tally.expenseCount;
 }
 
 void countRecords(ProductRow& row, const RecordTally& tally)
 {
-    row.ProductAmount += tally.amount;
-    row.ProductCount += tally.count;
+    row.amount += tally.amount;
+    row.count += tally.count;
 }
 
 } // namespace qinghe

@@ -28,6 +28,8 @@ struct Ledger {
     bool slotsKnown() const { return RecordSlots.size() == Records.size(); }
     // Counts one record worth `amount` in IncomeTotal, or in ExpenseTotal when it is negative.
     void countInTotals(Currency amount);
+    // The inverse of countInTotals, for a deleted record.
+    void uncountFromTotals(Currency amount);
 };
 
 // FreeSlots as the six-digit numbers joined without separators.

@@ -7,15 +7,10 @@ namespace qinghe {
 
 namespace {
 
-bool sameRecord(const LedgerRecord& a, const LedgerRecord& b)
-{
-    return a.date == b.date && a.minute == b.minute && a.product == b.product;
-}
-
 bool holdsRecord(DataFile& file, std::int32_t slot, const LedgerRecord& record)
 {
     LedgerRecordBytes bytes{};
-    return file.readAt(static_cast<std::uint64_t>(slot - 1) * kLedgerRecordSize, bytes) && sameRecord(decodeLedgerRecord(bytes), record);
+    return file.readAt(static_cast<std::uint64_t>(slot - 1) * kLedgerRecordSize, bytes) && decodeLedgerRecord(bytes) == record;
 }
 
 // The file read from its first slot on, a few thousand records at a time, up to the first slot
@@ -31,7 +26,7 @@ std::optional<std::int32_t> firstSlotHolding(DataFile& file, const LedgerRecord&
         if (!file.readAt(first * kLedgerRecordSize, chunk))
             return std::nullopt;
         for (std::size_t i = 0; i < count; ++i)
-            if (sameRecord(decodeLedgerRecord(chunk.subspan(i * kLedgerRecordSize).first<kLedgerRecordSize>()), record))
+            if (decodeLedgerRecord(chunk.subspan(i * kLedgerRecordSize).first<kLedgerRecordSize>()) == record)
                 return static_cast<std::int32_t>(first + i + 1);
     }
     return std::nullopt;
@@ -51,7 +46,7 @@ std::size_t nextAlike(const std::vector<LedgerRecord>& records, std::size_t from
             dateMet |= records[each].date == date;
         if (dateMet)
             for (std::size_t each = at; each < end; ++each)
-                if (sameRecord(records[each], wanted))
+                if (records[each] == wanted)
                     return each;
     }
     return records.size();

@@ -22,12 +22,12 @@ LedgerChange deleteLedgerRecord(DataStore& store, Ledger& ledger, const Catalogu
         return {false, std::string(texts::kWriteFailed)};
 
     const WriteResult markWrite =
-        store.writeLedgerRecord(*slot, {record.product, record.minute, static_cast<double>(kDeletionMarkDay)});
+        store.writeLedgerRecord(*slot, {record.product, record.minute, kDeletionMarkDate});
     if (markWrite == WriteResult::PrimaryFailed)
         return {false, std::string(texts::kWriteFailed)};
 
     const Currency amount = amountOf(products, record.product);
-    (amount >= Currency() ? ledger.IncomeTotal : ledger.ExpenseTotal) -= amount;
+    ledger.uncountFromTotals(amount);
     removeRecordAt(ledger, place);
     ledger.FreeSlots.push_back(*slot);
     removeRecordFromIndex(index, products, record);

@@ -17,6 +17,10 @@ namespace qinghe {
 // ---- shuju.dat: one 12-byte record per sale or expense --------------------------------------
 inline constexpr std::size_t kLedgerRecordSize = 12;
 
+// The date a deleted record's slot holds: 9999-12-31 (kDeletionMarkDay), the day after the last
+// a record can have. A blank row of the view-state file holds it too.
+inline constexpr double kDeletionMarkDate = static_cast<double>(kDeletionMarkDay);
+
 struct LedgerRecord {
     std::int16_t product = 0;
     std::int16_t minute = 0;
@@ -114,7 +118,7 @@ struct ViewStateRow {
 inline ViewStateRow emptyViewRow()
 {
     ViewStateRow row;
-    row.ledgerRow = LedgerRecord{0, -1, 2958465.0};
+    row.ledgerRow = LedgerRecord{0, -1, kDeletionMarkDate};
     return row;
 }
 
