@@ -79,7 +79,8 @@ RecordPlace placeOf(DataFile& file, const Ledger& ledger, const RecordItem& reco
         }
         place.slotOwner = *place.position;
     }
-    // The file changed behind the program's back: what it holds now decides.
+    // The slots are not known, or the file changed behind the program's back: what it holds now
+    // decides.
     place.slot = firstSlotHolding(file, wanted);
     return place;
 }
