@@ -1,5 +1,7 @@
 #include "storage/DataStore.h"
 
+#include "storage/ByteCompare.h"
+#include "storage/MirrorOwnership.h"
 #include "storage/StartupTexts.h"
 #include "storage/UnusedPath.h"
 
@@ -9,10 +11,20 @@ DataStore::DataStore(Platform& platform, DataFolders folders) : platform_(platfo
 
 std::optional<std::string> DataStore::claimSingleInstance()
 {
-    instanceLock_ = platform_.openLocked(folders_.programFile(kInstanceLockName), OpenMode::CreateIfMissing);
-    if (!instanceLock_)
+    const std::string path = folders_.programFile(kInstanceLockName);
+    instanceLock_ = platform_.openLocked(path, OpenMode::CreateIfMissing);
+    if (instanceLock_)
+        return std::nullopt;
+    // Only a lock file that could be used but is held means that the program runs already.
+    const FileAccess access = platform_.accessOf(path);
+    if (access == FileAccess::ReadWrite)
         return std::string(texts::kAlreadyRunning);
-    return std::nullopt;
+    return texts::lockFileMessage(kInstanceLockName, access);
+}
+
+void DataStore::serveOwnMirrorFolder()
+{
+    folders_.mirror = mirrorFolderServing(platform_, folders_.program, folders_.mirror);
 }
 
 std::optional<std::string> DataStore::claimExistingMirrors()
@@ -25,7 +37,7 @@ std::optional<std::string> DataStore::claimExistingMirrors()
             continue;
         *handle = platform_.openLocked(path, OpenMode::ExistingOnly);
         if (!*handle)
-            return std::string(texts::kNoRunPermission);
+            return texts::mirrorUnavailableMessage(name, platform_.accessOf(path));
     }
     return std::nullopt;
 }
@@ -51,6 +63,13 @@ std::optional<std::string> DataStore::openPrimaries()
             return texts::cannotOpenMessage(primaryName(file), platform_.accessOf(path));
     }
     return std::nullopt;
+}
+
+std::optional<std::string> DataStore::checkViewStateFile()
+{
+    if (platform_.accessOf(folders_.programFile(kViewStateFileName)) != FileAccess::Unreadable)
+        return std::nullopt;
+    return texts::cannotOpenMessage(kViewStateFileName, FileAccess::Unreadable);
 }
 
 std::string_view DataStore::primaryName(MirroredFile file) const
@@ -119,8 +138,12 @@ bool DataStore::restoreFromMirror(MirroredFile file, const std::string& damagedC
 void DataStore::openMirrors()
 {
     mirrorsMade_ = true;
+    // The books and the passwords are the owner's alone, in folders made before that rule too.
+    platform_.keepToOwner(folders_.program);
     if (!platform_.makeFolder(folders_.mirror))
         return;
+    platform_.keepToOwner(folders_.mirror);
+    markMirrorFolder(platform_, folders_);
     for (auto [primary, mirror, handle] : {std::tuple{kLedgerFileName, kLedgerMirrorName, &ledgerMirror_},
                                            std::tuple{kSettingsFileName, kSettingsMirrorName, &settingsMirror_}}) {
         if (*handle)
@@ -132,12 +155,21 @@ void DataStore::openMirrors()
     }
 }
 
+void DataStore::noteLevelAtStart(MirroredFile file)
+{
+    levelAtStart_[static_cast<std::size_t>(file)] = true;
+}
+
 void DataStore::levelMirrors(const std::string& keepFolder)
 {
     for (const MirroredFile file : {MirroredFile::Ledger, MirroredFile::Settings}) {
+        // Start-up writes both copies alike, so copies found the same then are the same now.
+        if (levelAtStart_[static_cast<std::size_t>(file)])
+            continue;
         const std::optional<std::vector<std::byte>> mirrored = readMirror(file);
         const std::optional<std::vector<std::byte>> primary = readPrimary(file);
-        if (!mirrored || !primary || *mirrored == *primary)
+        if (!mirrored || !primary
+            || (mirrored->size() == primary->size() && firstDifference(*mirrored, *primary) == primary->size()))
             continue;
         const std::string path = mirrorPath(file);
         const std::string kept = unusedPath(platform_, keepFolder + "/" + std::string(mirrorName(file)));
@@ -164,13 +196,23 @@ std::optional<SettingsRecordBytes> DataStore::readSettingsRecord(int record)
     return bytes;
 }
 
+bool writeOrPutBack(DataFile& file, std::uint64_t offset, std::span<const std::byte> bytes)
+{
+    const std::uint64_t length = file.size();
+    if (file.writeAt(offset, bytes))
+        return true;
+    if (offset + bytes.size() > length)
+        file.truncate(length);
+    return false;
+}
+
 WriteResult DataStore::writeBoth(DataFile& primary, DataFile* mirror, std::uint64_t offset, std::span<const std::byte> bytes)
 {
-    if (!primary.writeAt(offset, bytes))
+    if (!writeOrPutBack(primary, offset, bytes))
         return WriteResult::PrimaryFailed;
     if (mirror == nullptr)
         return mirrorsMade_ ? WriteResult::MirrorFailed : WriteResult::Written;
-    if (!mirror->writeAt(offset, bytes))
+    if (!writeOrPutBack(*mirror, offset, bytes))
         return WriteResult::MirrorFailed;
     return WriteResult::Written;
 }

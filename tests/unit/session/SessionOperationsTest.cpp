@@ -40,7 +40,8 @@ protected:
         std::vector<std::byte> settings = installedSettingsFile();
         std::copy(count.begin(), count.end(), settings.begin());
         fixtures::writeWholeFile(program.path() + "/" + std::string(kSettingsFileName), settings);
-        fixtures::writeWholeFile(program.path() + "/" + std::string(kCatalogueFileName), {});
+        const CatalogueRecordBytes product = *encodeCatalogueRecord({"苹果", 2.0F});
+        fixtures::writeWholeFile(program.path() + "/" + std::string(kCatalogueFileName), product);
     }
 
     TempFolder program;
