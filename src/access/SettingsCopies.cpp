@@ -32,20 +32,26 @@ bool sameBytes(std::span<const std::byte> a, std::span<const std::byte> b, std::
     return std::ranges::equal(a.subspan(from, to - from), b.subspan(from, to - from));
 }
 
+// Bytes after a counted text are never read, so only the texts themselves are compared.
+bool sameText(std::span<const std::byte> a, std::span<const std::byte> b, int record)
+{
+    const std::size_t offset = settingsRecordOffset(record);
+    const std::optional<std::string> inA = decodeSettingsText(a.subspan(offset).first<kSettingsRecordSize>());
+    const std::optional<std::string> inB = decodeSettingsText(b.subspan(offset).first<kSettingsRecordSize>());
+    return inA && inB ? *inA == *inB : sameBytes(a, b, offset, offset + kSettingsRecordSize);
+}
+
 bool soundFlag(std::span<const std::byte> file, std::size_t offset)
 {
     const auto flag = readLittleEndian<std::int32_t>(file, offset);
     return flag == 0 || flag == 1;
 }
 
+// A password that differs is always asked about: a change cut short between the two writes looks
+// the same as a damaged byte, and a damaged password, levelled, would lock the shop out.
 bool textsOneChangeApart(int record, const std::optional<std::string>& inFile, const std::optional<std::string>& inMirror)
 {
-    if (!inFile || !inMirror)
-        return false;
-    if (record == kWindowTitleRecord)
-        return true;
-    const auto set = [](const std::string& password) { return !password.empty() && password != kPasswordNotSet; };
-    return set(*inFile) && set(*inMirror);
+    return record == kWindowTitleRecord && inFile && inMirror;
 }
 
 std::string recordName(int record)
@@ -89,8 +95,7 @@ bool settingsCopiesOneChangeApart(std::span<const std::byte> settingsFile, std::
             return false;
     int changedTexts = 0;
     for (const int record : kTextRecords) {
-        const std::size_t offset = settingsRecordOffset(record);
-        if (sameBytes(settingsFile, mirror, offset, offset + kSettingsRecordSize))
+        if (sameText(settingsFile, mirror, record))
             continue;
         if (++changedTexts > 1 || !textsOneChangeApart(record, textOf(settingsFile, record), textOf(mirror, record)))
             return false;
@@ -113,7 +118,8 @@ std::string settingsCopiesDifference(std::span<const std::byte> settingsFile, st
     if (differs(kAllowRecordFlagOffset, kFlagsEnd))
         note("权限设置");
     for (const int record : kTextRecords)
-        if (differs(settingsRecordOffset(record), settingsRecordOffset(record) + kSettingsRecordSize))
+        if (common >= kWholeSettingsSize ? !sameText(settingsFile, mirror, record)
+                                         : differs(settingsRecordOffset(record), settingsRecordOffset(record) + kSettingsRecordSize))
             note(recordName(record));
     if (differing.empty())
         differing = "其它字节";
