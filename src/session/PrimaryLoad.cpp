@@ -1,7 +1,6 @@
 #include "session/PrimaryLoad.h"
 
 #include "session/Messages.h"
-#include "storage/ByteCompare.h"
 #include "storage/CalendarDate.h"
 #include "storage/DailyBackup.h"
 #include "storage/StartupTexts.h"
@@ -89,13 +88,12 @@ bool loadPrimary(Session& session, MirroredFile file, const CopyRules& rules)
     if (const std::optional<FileProblem> problem = rules.load(*bytes))
         return offerMirrorForDamage(session, file, rules, *problem);
     // A missing mirror is made from the file at the end of the start.
+    const std::optional<bool> same = store.mirrorSameAs(file, *bytes);
+    if (!same || *same)
+        return true;
     const std::optional<std::vector<std::byte>> mirror = store.readMirror(file);
     if (!mirror)
         return true;
-    if (mirror->size() == bytes->size() && firstDifference(*mirror, *bytes) == bytes->size()) {
-        store.noteLevelAtStart(file);
-        return true;
-    }
     return rules.oneChangeApart(*bytes, *mirror) || keepOneOfTwoCopies(session, file, rules, *bytes, *mirror);
 }
 

@@ -5,6 +5,8 @@
 #include "storage/StartupTexts.h"
 #include "storage/UnusedPath.h"
 
+#include <algorithm>
+
 namespace qinghe {
 
 DataStore::DataStore(Platform& platform, DataFolders folders) : platform_(platform), folders_(std::move(folders)) {}
@@ -153,6 +155,26 @@ void DataStore::openMirrors()
             continue;
         *handle = platform_.openLocked(mirrorPath, OpenMode::ExistingOnly);
     }
+}
+
+std::optional<bool> DataStore::mirrorSameAs(MirroredFile file, std::span<const std::byte> primary)
+{
+    DataFile* mirror = mirrorHandle(file).get();
+    if (mirror == nullptr)
+        return std::nullopt;
+    if (mirror->size() != primary.size())
+        return false;
+    constexpr std::size_t kPiece = 256 * 1024;
+    std::vector<std::byte> piece(std::min(kPiece, primary.size()));
+    for (std::size_t at = 0; at < primary.size(); at += piece.size()) {
+        const std::span<std::byte> read = std::span(piece).first(std::min(piece.size(), primary.size() - at));
+        if (!mirror->readAt(at, read))
+            return std::nullopt;
+        if (firstDifference(read, primary.subspan(at, read.size())) != read.size())
+            return false;
+    }
+    noteLevelAtStart(file);
+    return true;
 }
 
 void DataStore::noteLevelAtStart(MirroredFile file)

@@ -59,6 +59,10 @@ public:
     // Creates the mirrors that are missing from their primaries and opens them; a failure leaves
     // that mirror missing and the run goes on.
     void openMirrors();
+    // Whether the mirror holds exactly `primary`, read piece by piece without a second copy of
+    // the whole file in memory; nullopt when there is no mirror open or it cannot be read. Same
+    // copies are noted, so that levelling at the end of start-up need not read them again.
+    std::optional<bool> mirrorSameAs(MirroredFile file, std::span<const std::byte> primary);
     // Start-up found the primary and its mirror the same, so levelling need not read them again.
     void noteLevelAtStart(MirroredFile file);
     // A mirror that differs from its primary, as one a crash left a change behind or one the
