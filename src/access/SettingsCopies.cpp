@@ -103,6 +103,13 @@ bool settingsCopiesOneChangeApart(std::span<const std::byte> settingsFile, std::
     return true;
 }
 
+bool settingsCopiesDifferInCountAlone(std::span<const std::byte> settingsFile, std::span<const std::byte> mirror)
+{
+    constexpr std::size_t kAfterCount = kLiveCountOffset + 4;
+    return settingsFile.size() == mirror.size() && settingsFile.size() >= kSettingsHeaderSize
+        && sameBytes(settingsFile, mirror, kAfterCount, settingsFile.size());
+}
+
 std::string settingsCopiesDifference(std::span<const std::byte> settingsFile, std::span<const std::byte> mirror)
 {
     std::string differing;

@@ -11,6 +11,9 @@ namespace qinghe {
 // explained so. The live record counts are left out: the ledger judges them.
 bool settingsCopiesOneChangeApart(std::span<const std::byte> settingsFile, std::span<const std::byte> mirror);
 
+// True when two settings copies are the same but for the live record count (or not even that).
+bool settingsCopiesDifferInCountAlone(std::span<const std::byte> settingsFile, std::span<const std::byte> mirror);
+
 // What differs between two settings copies and what each holds, for the operator choosing
 // between them; no password is shown.
 std::string settingsCopiesDifference(std::span<const std::byte> settingsFile, std::span<const std::byte> mirror);

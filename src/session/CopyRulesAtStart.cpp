@@ -4,8 +4,6 @@
 #include "access/SettingsLoad.h"
 #include "ledger/LedgerCopies.h"
 #include "ledger/LedgerLoad.h"
-#include "session/Messages.h"
-#include "storage/StartupTexts.h"
 
 namespace qinghe {
 
@@ -18,11 +16,6 @@ std::optional<std::int32_t> mirroredLiveCount(DataStore& store)
     if (!mirror || mirror->size() < kSettingsHeaderSize)
         return std::nullopt;
     return decodeSettingsHeader(std::span<const std::byte>(*mirror).first<kSettingsHeaderSize>()).liveCount;
-}
-
-std::string fileNameOf(const std::string& path)
-{
-    return path.substr(path.find_last_of('/') + 1);
 }
 
 } // namespace
@@ -57,32 +50,24 @@ CopyRules ledgerCopyRules(Session& session, const std::int32_t& storedLiveCount)
 bool offerSettingsMirrorForCount(Session& session, std::int32_t& storedLiveCount)
 {
     DataStore& store = session.store;
-    const std::optional<std::int32_t> mirroredCount = mirroredLiveCount(store);
-    if (!mirroredCount || *mirroredCount == storedLiveCount)
+    const std::optional<std::vector<std::byte>> settings = store.readPrimary(MirroredFile::Settings);
+    const std::optional<std::vector<std::byte>> mirror = store.readMirror(MirroredFile::Settings);
+    // The rest of the settings is loaded and on screen already: only the count may change here.
+    if (!settings || !mirror || !settingsCopiesDifferInCountAlone(*settings, *mirror))
         return true;
+    const std::int32_t mirroredCount = *mirroredLiveCount(store);
     const std::optional<std::vector<std::byte>> ledgerFile = store.readPrimary(MirroredFile::Ledger);
-    if (!ledgerFile)
+    if (mirroredCount == storedLiveCount || !ledgerFile)
         return true;
     Ledger scratch;
     const std::optional<FileProblem> problem = loadLedger(*ledgerFile, storedLiveCount, session.Products, scratch);
-    if (!problem || problem->found.empty() || loadLedger(*ledgerFile, *mirroredCount, session.Products, scratch))
+    if (!problem || problem->found.empty() || loadLedger(*ledgerFile, mirroredCount, session.Products, scratch))
         return true;
     const std::string found = problem->found + "；设置文件的副本 " + std::string(kSettingsMirrorName) + " 记录的是"
-        + std::to_string(*mirroredCount) + "条，与账本相符";
-    const std::string copyPath = keptPrimaryPath(session, MirroredFile::Settings, "damaged");
-    const MessageAnswer answer = session.platform.showMessage(
-        std::string(texts::kMessageTitle),
-        texts::restoreQuestion(found, kSettingsFileName, kSettingsMirrorName, fileNameOf(copyPath)), MessageIcon::Question,
-        MessageButtons::YesNo);
-    if (answer != MessageAnswer::Yes) {
-        session.platform.endProcess();
+        + std::to_string(mirroredCount) + "条，与账本相符";
+    if (!offerMirrorInPlaceOf(session, MirroredFile::Settings, found))
         return false;
-    }
-    if (!store.restoreFromMirror(MirroredFile::Settings, copyPath)) {
-        endWith(session.platform, texts::restoreFailedMessage(kSettingsFileName));
-        return false;
-    }
-    storedLiveCount = *mirroredCount;
+    storedLiveCount = mirroredCount;
     return true;
 }
 

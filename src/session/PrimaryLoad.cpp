@@ -23,24 +23,12 @@ bool askYesNo(Platform& platform, const std::string& question)
 
 bool offerMirrorForDamage(Session& session, MirroredFile file, const CopyRules& rules, const FileProblem& problem)
 {
-    DataStore& store = session.store;
-    Platform& platform = session.platform;
-    const std::optional<std::vector<std::byte>> mirror = problem.found.empty() ? std::nullopt : store.readMirror(file);
+    const std::optional<std::vector<std::byte>> mirror = problem.found.empty() ? std::nullopt : session.store.readMirror(file);
     if (!mirror || rules.loadMirror(*mirror)) {
-        endWith(platform, problem.message);
+        endWith(session.platform, problem.message);
         return false;
     }
-    const std::string copyPath = keptPrimaryPath(session, file, "damaged");
-    if (!askYesNo(platform, texts::restoreQuestion(problem.found, store.primaryName(file), store.mirrorName(file),
-                                                   fileNameOf(copyPath)))) {
-        platform.endProcess();
-        return false;
-    }
-    if (!store.restoreFromMirror(file, copyPath)) {
-        endWith(platform, texts::restoreFailedMessage(store.primaryName(file)));
-        return false;
-    }
-    return true;
+    return offerMirrorInPlaceOf(session, file, problem.found);
 }
 
 // The file is sound and its mirror differs beyond one interrupted change: the operator chooses.
@@ -70,6 +58,22 @@ bool keepOneOfTwoCopies(Session& session, MirroredFile file, const CopyRules& ru
 }
 
 } // namespace
+
+bool offerMirrorInPlaceOf(Session& session, MirroredFile file, const std::string& found)
+{
+    DataStore& store = session.store;
+    Platform& platform = session.platform;
+    const std::string copyPath = keptPrimaryPath(session, file, "damaged");
+    if (!askYesNo(platform, texts::restoreQuestion(found, store.primaryName(file), store.mirrorName(file), fileNameOf(copyPath)))) {
+        platform.endProcess();
+        return false;
+    }
+    if (!store.restoreFromMirror(file, copyPath)) {
+        endWith(platform, texts::restoreFailedMessage(store.primaryName(file)));
+        return false;
+    }
+    return true;
+}
 
 std::string keptPrimaryPath(Session& session, MirroredFile file, std::string_view why)
 {

@@ -38,6 +38,11 @@ struct CopyRules {
 // True when loaded; otherwise the run has ended.
 bool loadPrimary(Session& session, MirroredFile file, const CopyRules& rules);
 
+// Asks whether to restore a damaged primary, `found` saying what is wrong with it, from its
+// mirror: yes keeps the primary under a dated name and puts a copy of the mirror in its place;
+// no ends the run with no file changed. True when restored; otherwise the run has ended.
+bool offerMirrorInPlaceOf(Session& session, MirroredFile file, const std::string& found);
+
 // A dated name beside the primary for a copy of it that is replaced: "shuju.dat.damaged-2026-12-12",
 // with "-2", "-3", ... after it when that name is taken.
 std::string keptPrimaryPath(Session& session, MirroredFile file, std::string_view why);
