@@ -86,7 +86,9 @@ bool loadPrimary(Session& session, MirroredFile file, const CopyRules& rules)
     DataStore& store = session.store;
     const std::optional<std::vector<std::byte>> bytes = store.readPrimary(file);
     if (!bytes) {
-        endWith(session.platform, texts::cannotOpenMessage(store.primaryName(file), FileAccess::Unreadable));
+        endWith(session.platform, store.primaryTooLarge(file)
+                                      ? texts::damagedMessage(texts::tooLargeFinding(store.primaryName(file)))
+                                      : texts::cannotOpenMessage(store.primaryName(file), FileAccess::Unreadable));
         return false;
     }
     if (const std::optional<FileProblem> problem = rules.load(*bytes))

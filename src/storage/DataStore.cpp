@@ -106,9 +106,19 @@ std::unique_ptr<DataFile>& DataStore::mirrorHandle(MirroredFile file)
 
 namespace {
 
-std::optional<std::vector<std::byte>> wholeContent(DataFile* file)
+// Far more than the program ever writes: a ledger of as many records as the free list can number,
+// and a settings file of its four records. A larger file is not one of the program's, and
+// reading it whole could exhaust memory.
+std::uint64_t largestReadableSize(MirroredFile file)
 {
-    if (file == nullptr)
+    constexpr std::uint64_t kLargestLedger = static_cast<std::uint64_t>(kRecordCapacity + 1) * kLedgerRecordSize;
+    constexpr std::uint64_t kLargestSettings = 64 * 1024;
+    return file == MirroredFile::Ledger ? kLargestLedger : kLargestSettings;
+}
+
+std::optional<std::vector<std::byte>> wholeContent(DataFile* file, std::uint64_t largest)
+{
+    if (file == nullptr || file->size() > largest)
         return std::nullopt;
     std::vector<std::byte> bytes(static_cast<std::size_t>(file->size()));
     if (!file->readAt(0, bytes))
@@ -120,12 +130,17 @@ std::optional<std::vector<std::byte>> wholeContent(DataFile* file)
 
 std::optional<std::vector<std::byte>> DataStore::readPrimary(MirroredFile file)
 {
-    return wholeContent(primaryHandle(file).get());
+    return wholeContent(primaryHandle(file).get(), largestReadableSize(file));
+}
+
+bool DataStore::primaryTooLarge(MirroredFile file)
+{
+    return primaryHandle(file) && primaryHandle(file)->size() > largestReadableSize(file);
 }
 
 std::optional<std::vector<std::byte>> DataStore::readMirror(MirroredFile file)
 {
-    return wholeContent(mirrorHandle(file).get());
+    return wholeContent(mirrorHandle(file).get(), largestReadableSize(file));
 }
 
 bool DataStore::restoreFromMirror(MirroredFile file, const std::string& damagedCopyPath)

@@ -45,8 +45,10 @@ public:
     // A view-state file that cannot be read (a folder, a pipe or a device in its place) would
     // hang the day's backup or fail it for a reason that is not the disk's.
     std::optional<std::string> checkViewStateFile();
-    // The whole content of a primary, or of its mirror when it exists; nullopt when unreadable.
+    // The whole content of a primary, or of its mirror when it exists; nullopt when unreadable or
+    // far larger than any the program writes.
     std::optional<std::vector<std::byte>> readPrimary(MirroredFile file);
+    bool primaryTooLarge(MirroredFile file);
     std::optional<std::vector<std::byte>> readMirror(MirroredFile file);
     // Keeps the damaged primary beside it as `damagedCopyPath`, then replaces it by a copy of its
     // mirror and opens the copy. False when a step failed; the primary is then as it was or

@@ -16,6 +16,11 @@ std::string damagedMessage(std::string_view found)
     return "数据损坏：" + std::string(found) + "。" + std::string(kRestoreAdvice);
 }
 
+std::string tooLargeFinding(std::string_view fileName)
+{
+    return "数据文件 " + std::string(fileName) + " 比本程序写过的任何文件都大得多，不是本程序的数据文件";
+}
+
 std::string cannotOpenMessage(std::string_view fileName, FileAccess access)
 {
     const std::string name(fileName);

@@ -20,6 +20,8 @@ inline constexpr std::string_view kCatalogueRecreated =
 
 // "数据损坏：", what was found, and what the operator can do about it.
 std::string damagedMessage(std::string_view found);
+// A ledger or settings file far larger than the program ever writes.
+std::string tooLargeFinding(std::string_view fileName);
 // Why a data file cannot be opened for reading and writing, naming it.
 std::string cannotOpenMessage(std::string_view fileName, FileAccess access);
 // The lock file that keeps a second copy out cannot be used (not held by another copy).
