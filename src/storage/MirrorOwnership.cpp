@@ -35,12 +35,16 @@ std::optional<std::string> markIn(FileSystem& files, const std::string& mirror)
 
 std::string mirrorFolderServing(FileSystem& files, const std::string& program, const std::string& base)
 {
-    for (int n = 1;; ++n) {
+    // A folder above them that cannot be read makes every mark unreadable; the search ends, and
+    // the first folder is used, where the mirrors will fail as the folder does.
+    constexpr int kMostMirrorFolders = 1000;
+    for (int n = 1; n <= kMostMirrorFolders; ++n) {
         const std::string folder = n == 1 ? base : base + "-" + std::to_string(n);
         const std::optional<std::string> mark = markIn(files, folder);
         if (!mark || *mark == markText(program))
             return folder;
     }
+    return base;
 }
 
 void markMirrorFolder(FileSystem& files, const DataFolders& folders)
