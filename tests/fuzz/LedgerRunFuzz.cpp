@@ -29,7 +29,7 @@ std::int64_t countedInReport(ReportKind kind, const DateIndex& index, const Cata
     ReportWorkList Combo4;
     std::int64_t counted = 0;
     for (const ReportRow& row : wholeReport(kind, index, products, Combo4, 0, false))
-        counted += std::stoll(row.count);
+        counted += row.count;
     return counted;
 }
 
