@@ -180,38 +180,28 @@ TEST(DateIndexBuildTest, LetsEventsRunAfterTheFirstRecordAndThenAboutEveryTenMil
 
 TEST(DateIndexBuildTest, StopsWhenTheRunEndsWhileEventsRun)
 {
-    Scripted scripted;
-    int yields = 0;
-    scripted.world.runQueuedEvents = [&] {
-        ++yields;
-        scripted.platform.endProcess();
+    struct Case {
+        const char* where;
+        std::int64_t clockStep;  // with 10 ms a reading, the sorts let events run at each step
+        int endingYield;
     };
-    DateIndex index;
-    const CataloguedLedger ledger = ledgerWith({{"苹果", 1.0F}}, {record(1, 2024, 1, 1), record(1, 2024, 1, 2)});
-    const BuildOutcome outcome = buildIndexOf(ledger, index, scripted.platform);
-    EXPECT_FALSE(outcome.completed);
-    EXPECT_EQ(outcome.refusal, std::nullopt);
-    EXPECT_EQ(yields, 1);
-    expectEmpty(index);
-}
-
-TEST(DateIndexBuildTest, StopsWhenTheRunEndsWhileItsListsAreSorted)
-{
-    Scripted scripted;
-    // Every reading of the clock is 10 ms on, so the sorts let events run at each step.
-    scripted.world.steadyStep = 10;
-    int yields = 0;
-    scripted.world.runQueuedEvents = [&] {
-        if (++yields == 2)
-            scripted.platform.endProcess();
-    };
-    DateIndex index;
-    const CataloguedLedger ledger = ledgerWith({{"苹果", 1.0F}}, {record(1, 2024, 1, 2), record(1, 2024, 1, 1)});
-    const BuildOutcome outcome = buildIndexOf(ledger, index, scripted.platform);
-    EXPECT_FALSE(outcome.completed);
-    EXPECT_EQ(outcome.refusal, std::nullopt);
-    EXPECT_EQ(yields, 2) << "once after the first record, once in the sort";
-    expectEmpty(index);
+    const Case cases[] = {{"after the first record", 0, 1}, {"in the sort", 10, 2}};
+    for (const Case& c : cases) {
+        Scripted scripted;
+        scripted.world.steadyStep = c.clockStep;
+        int yields = 0;
+        scripted.world.runQueuedEvents = [&] {
+            if (++yields == c.endingYield)
+                scripted.platform.endProcess();
+        };
+        DateIndex index;
+        const CataloguedLedger ledger = ledgerWith({{"苹果", 1.0F}}, {record(1, 2024, 1, 2), record(1, 2024, 1, 1)});
+        const BuildOutcome outcome = buildIndexOf(ledger, index, scripted.platform);
+        EXPECT_FALSE(outcome.completed) << c.where;
+        EXPECT_EQ(outcome.refusal, std::nullopt) << c.where;
+        EXPECT_EQ(yields, c.endingYield) << c.where;
+        expectEmpty(index);
+    }
 }
 
 } // namespace
