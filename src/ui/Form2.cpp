@@ -74,8 +74,7 @@ void Form2::switchToFirstRun()
     Label1->hide();
     Text2->show();
     Label2->show();
-    Command3->show();
-    Command3->raise();
+    showInConfirmPlace(Command3);
 }
 
 QPushButton* Form2::confirmPlaceButton() const
@@ -84,6 +83,18 @@ QPushButton* Form2::confirmPlaceButton() const
         if (!special->isHidden())
             return special;
     return Command1;
+}
+
+void Form2::showInConfirmPlace(QPushButton* button)
+{
+    for (QPushButton* placed : {Command1, Command3, Command5})
+        placed->setVisible(placed == button);
+}
+
+void Form2::showInCancelPlace(QPushButton* button)
+{
+    for (QPushButton* placed : {Command2, Command4})
+        placed->setVisible(placed == button);
 }
 
 void Form2::closeEvent(QCloseEvent* event)

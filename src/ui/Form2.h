@@ -22,6 +22,10 @@ public:
     void switchToFirstRun();
     // The button shown in the confirm place: "确定设置", "确认删除" or "确认".
     QPushButton* confirmPlaceButton() const;
+    // Shows `button` in its place and hides the others there. A button lying under another is
+    // hidden, not merely covered, so that Tab and Space cannot reach it.
+    void showInConfirmPlace(QPushButton* button);
+    void showInCancelPlace(QPushButton* button);
 
     QCheckBox* Check1;
     QLabel* Label1;

@@ -43,8 +43,7 @@ void PasswordDialogPanel::openForAdministrator()
     // Over the main window, which it holds still, whatever the window manager does.
     dialog_.raise();
     dialog_.activateWindow();
-    dialog_.Command4->show();
-    dialog_.Command4->raise();
+    dialog_.showInCancelPlace(dialog_.Command4);
     dialog_.Check1->setChecked(true);
     identityToggled();
     dialog_.Check1->setEnabled(false);
@@ -59,8 +58,7 @@ void PasswordDialogPanel::ShowAdminCheck()
 void PasswordDialogPanel::showDeleteConfirmation()
 {
     openForAdministrator();
-    dialog_.Command5->show();
-    dialog_.Command5->raise();
+    dialog_.showInConfirmPlace(dialog_.Command5);
 }
 
 void PasswordDialogPanel::identityToggled()
@@ -125,7 +123,7 @@ void PasswordDialogPanel::setPasswordClicked()
     dialog_.hide();
     session_.access.AdministratorVerified = true;
     links_.administratorVerified();
-    dialog_.Command3->hide();
+    dialog_.showInConfirmPlace(dialog_.Command1);
     dialog_.Text2->hide();
     dialog_.Label2->hide();
     dialog_.Text1->clear();
@@ -137,7 +135,7 @@ void PasswordDialogPanel::cancelClicked()
 {
     links_.setMainWindowEnabled(true);
     dialog_.hide();
-    dialog_.Command5->hide();
+    dialog_.showInConfirmPlace(dialog_.Command1);
     dialog_.Text1->clear();
 }
 
@@ -152,7 +150,7 @@ void PasswordDialogPanel::confirmDeleteClicked()
     dialog_.hide();
     links_.setMainWindowEnabled(true);
     // Clearing the whole ledger is not offered: the confirmation ends here and every record stays.
-    dialog_.Command5->hide();
+    dialog_.showInConfirmPlace(dialog_.Command1);
 }
 
 } // namespace qinghe
