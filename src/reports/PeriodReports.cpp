@@ -1,6 +1,5 @@
 #include "reports/PeriodReports.h"
 
-#include "reports/ShownAmount.h"
 #include "storage/CalendarDate.h"
 #include "storage/NumberTexts.h"
 
@@ -65,12 +64,6 @@ ReportPage periodReport(const Table& table, ReportWorkList& Combo4, const PageRe
     });
 }
 
-// A day's amount as its item writes it: single precision, then the text's two decimals.
-Currency dayItemAmount(float amount)
-{
-    return shownAmount(Currency::fromPrice(amount));
-}
-
 } // namespace
 
 ReportPage BuildYearReport(const SummaryTable<YearRow, kYearRows>& years, ReportWorkList& Combo4,
@@ -89,15 +82,14 @@ ReportPage BuildMonthReport(const SummaryTable<MonthRow, kMonthRows>& months, Re
 
 ReportPage BuildDayReport(const DayTable& days, const PageRequest& request, bool withExpenses)
 {
-    const DayIndexList& list = days.lists[sortColumnOf(request)];
+    const DayIndexList& list = days.orderedBy(sortColumnOf(request), withExpenses);
     return ShowReportPage(list.size(), request, [&](std::size_t position) {
         const DayItem& item = *list.at(position);
         const DayFigures& figures = item.figures;
-        // Both numbers are read at the two decimals the item shows, so their difference is exact.
-        Currency amount = dayItemAmount(figures.amount);
+        Currency amount = figures.amount;
         std::int32_t count = figures.count;
         if (!withExpenses) {
-            amount -= dayItemAmount(figures.expenseAmount);
+            amount -= figures.expenseAmount;
             count -= figures.expenseCount;
         }
         return ReportEntry{chineseDateText(item.day), {}, amount, std::to_string(count), std::nullopt};

@@ -17,6 +17,12 @@ float Currency::toFloat() const
     return static_cast<float>(static_cast<double>(units_) / kScale);
 }
 
+std::int64_t shownCents(Currency amount)
+{
+    const std::int64_t units = amount.tenThousandths();
+    return units < 0 ? -((50 - units) / 100) : (units + 50) / 100;
+}
+
 std::string formatAmount(Currency amount, int integerDigits)
 {
     const std::int64_t units = amount.tenThousandths();

@@ -38,6 +38,10 @@ private:
     std::int64_t units_ = 0;
 };
 
+// The amount as its two-decimal text shows it, counted in cents; half a cent rounds away from zero.
+// Lists ordered by amount compare this, so their order is that of the figures on screen.
+std::int64_t shownCents(Currency amount);
+
 // The amount with two decimals and at least `integerDigits` integer digits (leading zeros kept).
 // Half a cent rounds away from zero. Negative amounts that round to zero keep their "-".
 std::string formatAmount(Currency amount, int integerDigits);
