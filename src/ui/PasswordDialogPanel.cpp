@@ -34,6 +34,8 @@ void PasswordDialogPanel::showAtStart()
     if (session_.dialog.AdminCopy == kPasswordNotSet)
         dialog_.switchToFirstRun();
     dialog_.show();
+    // Typing starts in the password box, not on "我是管理员" first in the tab order.
+    dialog_.Text1->setFocus();
 }
 
 void PasswordDialogPanel::openForAdministrator()
