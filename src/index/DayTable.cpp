@@ -23,8 +23,13 @@ void DayTable::assign(const std::vector<DayItem>& days)
 {
     for (DayIndexList& list : lists)
         list.assign(days);
-    LastIndex = static_cast<std::int32_t>(days.size()) - 1;
-    PageMax = lastPageOf(LastIndex + 1);
+    setDayCount(static_cast<std::int32_t>(days.size()));
+}
+
+void DayTable::setDayCount(std::int32_t days)
+{
+    LastIndex = days - 1;
+    PageMax = lastPageOf(days);
 }
 
 void DayTable::change(DayNumber day, const DayFigures& previous, const DayFigures& figures)
@@ -36,10 +41,8 @@ void DayTable::change(DayNumber day, const DayFigures& previous, const DayFigure
         else
             list.update(previous, {day, figures});
     }
-    if (gone) {
-        --LastIndex;
-        PageMax = lastPageOf(LastIndex + 1);
-    }
+    if (gone)
+        setDayCount(dayCount() - 1);
 }
 
 void DayTable::addRecord(DayNumber day, Currency amount)
@@ -51,8 +54,7 @@ void DayTable::addRecord(DayNumber day, Currency amount)
     }
     for (DayIndexList& list : lists)
         list.insert({day, firstRecordOfDay(amount)});
-    ++LastIndex;
-    PageMax = lastPageOf(LastIndex + 1);
+    setDayCount(dayCount() + 1);
 }
 
 void DayTable::removeRecord(DayNumber day, Currency amount)

@@ -33,6 +33,9 @@ struct DayTable {
 
 private:
     void change(DayNumber day, const DayFigures& previous, const DayFigures& figures);
+    std::int32_t dayCount() const { return LastIndex + 1; }
+    // The page range is what the days need: no empty page after a multiple of 30.
+    void setDayCount(std::int32_t days);
 };
 
 } // namespace qinghe

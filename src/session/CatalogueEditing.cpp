@@ -13,7 +13,6 @@ namespace {
 constexpr std::string_view kNoRowSelected = "请先在列表中选择要修改的商品";
 constexpr std::string_view kThisProduct = "此商品";
 
-
 std::uint64_t rowOffset(int row)
 {
     return static_cast<std::uint64_t>(row) * kCatalogueRecordSize;
