@@ -122,10 +122,10 @@ void DayIndexList::update(const DayFigures& previous, const DayItem& item)
     const auto from = items_.begin() + static_cast<std::ptrdiff_t>(*found);
     const auto to = place(item);
     if (to > from) {
-        std::rotate(from, from + 1, to);
+        std::move(from + 1, to, from);
         *(to - 1) = item;
     } else {
-        std::rotate(to, from, from + 1);
+        std::move_backward(to, from, from + 1);
         *to = item;
     }
 }
