@@ -20,11 +20,11 @@ constexpr std::int32_t pageMaxOfLastIndex(std::int32_t lastIndex)
 // Everything the ledger list and the reports read: built once at start-up, then kept current
 // record by record.
 struct DateIndex {
-    // Combo1(0) by date, Combo1(1) by product name, Combo1(2) by price: one item per live record.
+    // [0] by date, [1] by product name, [2] by price: one item per live record.
     std::array<RecordIndexList, 3> RecordLists;
 
-    SummaryTable<YearRow, kYearRows> Years;
-    SummaryTable<MonthRow, kMonthRows> Months;
+    SummaryTable<PeriodRow, kYearRows> Years;
+    SummaryTable<PeriodRow, kMonthRows> Months;
     DayTable Days;
     SummaryTable<ProductRow, kProductRows> ProductSums;
 

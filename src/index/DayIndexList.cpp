@@ -48,9 +48,9 @@ std::string dayPayload(DayNumber day, const DayFigures& figures)
 std::int64_t DayIndexList::sortValue(const DayFigures& figures) const
 {
     switch (order_) {
-    case DayOrder::ByAmount: return shownCents(figures.amount);
+    case DayOrder::ByAmount: return figures.amount.cents();
     case DayOrder::ByCount: return figures.count;
-    case DayOrder::ByIncome: return shownCents(figures.amount - figures.expenseAmount);
+    case DayOrder::ByIncome: return (figures.amount - figures.expenseAmount).cents();
     case DayOrder::BySaleCount: return figures.count - figures.expenseCount;
     case DayOrder::ByDay: break;
     }

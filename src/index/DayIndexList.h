@@ -34,9 +34,9 @@ DayFigures withoutRecord(const DayFigures& figures, Currency amount);
 std::string dayPayload(DayNumber day, const DayFigures& figures);
 
 enum class DayOrder {
-    ByDay,       // Combo1(3): empty prefix
-    ByAmount,    // Combo1(4): prefix SignedAmountText of the amount
-    ByCount,     // Combo1(5): prefix the count as "0000"
+    ByDay,       // empty prefix
+    ByAmount,    // prefix SignedAmountText of the amount
+    ByCount,     // prefix the count as "0000"
     ByIncome,    // the amount without expenses, as the day report without expenses shows it
     BySaleCount, // the count without expenses, likewise
 };

@@ -8,9 +8,9 @@
 
 namespace qinghe {
 
-// The day family: one item per day with records, in five orders. The first three are Combo1(3)
-// by day, Combo1(4) by amount and Combo1(5) by count; the last two order by the amount and the
-// count without expenses, which the day report leaving out expenses shows.
+// The day family: one item per day with records, in five orders: `lists[0]` by day, `lists[1]` by
+// amount and `lists[2]` by count, then `lists[3]` and `lists[4]` by the amount and the count
+// without expenses, which the day report leaving out expenses shows.
 struct DayTable {
     std::array<DayIndexList, 5> lists{DayIndexList(DayOrder::ByDay), DayIndexList(DayOrder::ByAmount),
                                       DayIndexList(DayOrder::ByCount), DayIndexList(DayOrder::ByIncome),

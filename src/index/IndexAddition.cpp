@@ -35,11 +35,11 @@ std::optional<std::string> refusalToAdd(const DateIndex& index, std::int32_t liv
     if (liveCount >= kRecordCapacity)
         return refuse(IndexLimit::Records);
     const RecordKeys keys = keysOf(item);
-    if (tableIsFullFor(index.Years, &YearRow::YearValue, keys.year))
+    if (tableIsFullFor(index.Years, &PeriodRow::period, keys.year))
         return refuse(IndexLimit::Years);
-    if (tableIsFullFor(index.Months, &MonthRow::MonthValue, keys.month))
+    if (tableIsFullFor(index.Months, &PeriodRow::period, keys.month))
         return refuse(IndexLimit::Months);
-    if (tableIsFullFor(index.ProductSums, &ProductRow::ProductIndex, keys.product))
+    if (tableIsFullFor(index.ProductSums, &ProductRow::product, keys.product))
         return refuse(IndexLimit::Products);
     const DayFigures* day = index.Days.figuresOf(item.day);
     if (day == nullptr && index.Days.LastIndex + 1 >= kDayCapacity)

@@ -47,7 +47,8 @@ ProductOrder priceOrder(const Catalogue& products)
     for (std::size_t slot = 0; slot < kProductSlots; ++slot) {
         const Currency price = Currency::fromPrice(products[slot].price);
         order.prefix[slot] = formatAmount(price, 10);
-        keys[slot] = shownCents(price);
+        // The price as its two-decimal text reads; a negative price that rounds to zero reads 0.
+        keys[slot] = price.cents();
     }
     order.rank = ranksOf(keys);
     return order;

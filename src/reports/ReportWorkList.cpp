@@ -19,7 +19,7 @@ constexpr std::array<Before, 3> kOrders{
     [](const WorkListItem& left, const WorkListItem& right) { return left.key < right.key; },
     // Amounts as the rows show them, as numbers: a loss below zero and a bigger loss lower.
     [](const WorkListItem& left, const WorkListItem& right) {
-        return std::tuple(shownCents(left.amount), left.key) < std::tuple(shownCents(right.amount), right.key);
+        return std::tuple(left.amount.cents(), left.key) < std::tuple(right.amount.cents(), right.key);
     },
     [](const WorkListItem& left, const WorkListItem& right) {
         return std::tie(left.count, left.key) < std::tie(right.count, right.key);
@@ -30,22 +30,22 @@ constexpr std::array<Before, 3> kOrders{
 
 std::string workListCountText(std::int32_t count)
 {
-    return zeroPadded(count, 6);
+    return zeroPadded(count, kWorkListCountDigits);
 }
 
-void ReportWorkList::fill(ReportKind report, int keyDigits, std::int16_t sortKey, std::vector<WorkListItem> items)
+void ReportWorkList::fill(ReportKind report, int keyDigits, int sortColumn, std::vector<WorkListItem> items)
 {
-    const std::size_t column = sortColumnOf({sortKey});
+    const std::size_t column = sortColumnOf({sortColumn});
     std::sort(items.begin(), items.end(), kOrders[column]);
     report_ = report;
     keyDigits_ = keyDigits;
-    sortKey_ = sortKey;
+    sortColumn_ = sortColumn;
     items_ = std::move(items);
 }
 
-bool ReportWorkList::holds(ReportKind report, std::int16_t sortKey) const
+bool ReportWorkList::holds(ReportKind report, int sortColumn) const
 {
-    return report_ == report && sortKey_ == sortKey;
+    return report_ == report && sortColumn_ == sortColumn;
 }
 
 const WorkListItem* ReportWorkList::at(std::size_t position) const
@@ -60,7 +60,7 @@ std::string ReportWorkList::itemText(std::size_t position) const
         return {};
     const std::string amount = WideAmountText(item->amount);
     const std::string count = workListCountText(item->count);
-    const std::string prefix = sortKey_ == 1 ? amount : sortKey_ == 2 ? count : std::string();
+    const std::string prefix = sortColumn_ == 1 ? amount : sortColumn_ == 2 ? count : std::string();
     return prefix + "|" + zeroPadded(item->key, keyDigits_) + amount + count;
 }
 

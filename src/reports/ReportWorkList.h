@@ -21,20 +21,21 @@ struct WorkListItem {
 
 // The count as the list writes it and the year, month and product rows show it: six digits with
 // leading zeros (000012).
+constexpr int kWorkListCountDigits = 6;
 std::string workListCountText(std::int32_t count);
 
-// Combo4, the work list of the year, month and product reports. An item reads as its sort prefix,
-// "|", then the key with `keyDigits` digits, WideAmountText of the amount and the count as
-// "000000". Items are ordered by the number their order column shows, the amount at the cent it
-// is shown with; equal figures fall back on the key, so ties follow the period or the catalogue
+// workList, the work list of the year, month and product reports. An item reads as its sort
+// prefix, "|", then the key with `keyDigits` digits, WideAmountText of the amount and the count
+// as "000000". Items are ordered by the number their order column shows, the amount at the cent
+// it is shown with; equal figures fall back on the key, so ties follow the period or the catalogue
 // order.
 class ReportWorkList {
 public:
     // Replaces the items with those of one report, sorted by its order column.
-    void fill(ReportKind report, int keyDigits, std::int16_t sortKey, std::vector<WorkListItem> items);
+    void fill(ReportKind report, int keyDigits, int sortColumn, std::vector<WorkListItem> items);
     // True when the list holds that report in that order. Paging reads it as it stands; any other
     // report needs a fill first.
-    bool holds(ReportKind report, std::int16_t sortKey) const;
+    bool holds(ReportKind report, int sortColumn) const;
 
     std::size_t size() const { return items_.size(); }
     // nullptr outside the list.
@@ -45,7 +46,7 @@ public:
 private:
     std::optional<ReportKind> report_;
     int keyDigits_ = 0;
-    std::int16_t sortKey_ = 0;
+    int sortColumn_ = 0;
     std::vector<WorkListItem> items_;
 };
 

@@ -22,8 +22,8 @@ std::uint64_t rowOffset(int row)
 std::int32_t liveRecordsOf(const Session& session, int slot)
 {
     const auto& sums = session.index.ProductSums;
-    const std::optional<std::int32_t> row = sums.find(&ProductRow::ProductIndex, static_cast<std::int16_t>(slot));
-    return row ? sums.rows[static_cast<std::size_t>(*row)].ProductCount : 0;
+    const std::optional<std::int32_t> row = sums.find(&ProductRow::product, static_cast<std::int16_t>(slot));
+    return row ? sums.rows[static_cast<std::size_t>(*row)].count : 0;
 }
 
 // The first row a new product can take without touching anyone's books: no name in the file

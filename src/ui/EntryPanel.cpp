@@ -47,10 +47,10 @@ bool changesTheClosedPicker(QEvent* event)
 EntryPanel::EntryPanel(Session& session, EntryWidgets& widgets, PanelLinks& links)
     : session_(session), widgets_(widgets), links_(links)
 {
-    QObject::connect(widgets_.Command4, &QPushButton::clicked, [this] { open(); });
-    QObject::connect(widgets_.Command5, &QPushButton::clicked, [this] { confirm(); });
-    QObject::connect(widgets_.Command6, &QPushButton::clicked, [this] { close(); });
-    QObject::connect(widgets_.Command4, &QPushButton::released, [this] { links_.restFocus(); });
+    QObject::connect(widgets_.Command4, &QPushButton::clicked, widgets_.Command4, [this] { open(); });
+    QObject::connect(widgets_.Command5, &QPushButton::clicked, widgets_.Command5, [this] { confirm(); });
+    QObject::connect(widgets_.Command6, &QPushButton::clicked, widgets_.Command6, [this] { close(); });
+    QObject::connect(widgets_.Command4, &QPushButton::released, widgets_.Command4, [this] { links_.restFocus(); });
     onEnterKey(widgets_.Combo2, [this] { confirm(); });
     filterEvents(widgets_.Combo2, changesTheClosedPicker);
     QObject::connect(widgets_.Combo2, &QComboBox::activated, widgets_.Combo2, [this](int row) { chosenRow_ = row; });
@@ -59,14 +59,14 @@ EntryPanel::EntryPanel(Session& session, EntryWidgets& widgets, PanelLinks& link
 void EntryPanel::fillProducts()
 {
     for (const int slot : chooserSlots(session_.Products))
-        widgets_.Combo2->addItem(qtText(productChooserItem(session_.Products[static_cast<std::size_t>(slot)], slot)));
+        widgets_.Combo2->addItem(qtText(productChooserItem(session_.Products[static_cast<std::size_t>(slot)])), slot);
     widgets_.Combo2->setCurrentIndex(-1);
 }
 
 void EntryPanel::openFromKeyboard()
 {
     open();
-    if (!widgets_.Picture2->isHidden())
+    if (session_.view.EntryOpen)
         widgets_.Combo2->setFocus();
 }
 
@@ -79,6 +79,7 @@ void EntryPanel::open()
 {
     if (!mayOpenEntry(session_))
         return;
+    session_.view.EntryOpen = true;
     links_.setEntryOpen(true);
     widgets_.Command4->setEnabled(false);
     widgets_.Picture2->show();
@@ -98,7 +99,9 @@ void EntryPanel::confirm()
         widgets_.Combo2->setCurrentIndex(chosenRow_);
         return;
     }
-    const std::string chosen = chosenRow_ < 0 ? std::string() : widgets_.Combo2->itemText(chosenRow_).toStdString();
+    std::optional<int> chosen;
+    if (chosenRow_ >= 0)
+        chosen = widgets_.Combo2->itemData(chosenRow_).toInt();
     const std::string date = widgets_.Text1->text().toStdString();
     const std::string time = widgets_.Text2->text().toStdString();
     if (!enterTransaction(session_, {chosen, date, time}))
@@ -109,6 +112,7 @@ void EntryPanel::confirm()
 
 void EntryPanel::close()
 {
+    session_.view.EntryOpen = false;
     links_.setEntryOpen(false);
     widgets_.Command4->setEnabled(true);
     widgets_.Picture2->hide();

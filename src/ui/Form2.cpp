@@ -77,14 +77,6 @@ void Form2::switchToFirstRun()
     showInConfirmPlace(Command3);
 }
 
-QPushButton* Form2::confirmPlaceButton() const
-{
-    for (QPushButton* special : {Command3, Command5})
-        if (!special->isHidden())
-            return special;
-    return Command1;
-}
-
 void Form2::showInConfirmPlace(QPushButton* button)
 {
     for (QPushButton* placed : {Command1, Command3, Command5})

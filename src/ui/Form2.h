@@ -20,8 +20,6 @@ public:
 
     // Start-up with no administrator password yet: the dialog asks for a new one, twice.
     void switchToFirstRun();
-    // The button shown in the confirm place: "确定设置", "确认删除" or "确认".
-    QPushButton* confirmPlaceButton() const;
     // Shows `button` in its place and hides the others there. A button lying under another is
     // hidden, not merely covered, so that Tab and Space cannot reach it.
     void showInConfirmPlace(QPushButton* button);
