@@ -38,22 +38,6 @@ private:
     std::int64_t nextYield_ = 0;
 };
 
-// Day sums are single precision: each further record's price is added as an amount and the sum
-// goes back to single precision.
-void countInDay(DayFigures& figures, float price, Currency amount)
-{
-    if (figures.count == 0) {
-        figures = firstRecordOfDay(price);
-        return;
-    }
-    figures.amount = (Currency::fromPrice(figures.amount) + amount).toFloat();
-    ++figures.count;
-    if (amount < Currency()) {
-        figures.expenseAmount = (Currency::fromPrice(figures.expenseAmount) + amount).toFloat();
-        ++figures.expenseCount;
-    }
-}
-
 // The year and month rows summed day by day, and the product rows product by product: sums of
 // money are exact, so this is the same as counting each record into its rows, with a few
 // thousand additions instead of millions. The rows open in the order of first appearance because
@@ -94,8 +78,7 @@ bool sortLists(std::span<const LedgerRecord> records, const std::vector<DayItem>
         if (!betweenSteps())
             return false;
     }
-    for (DayIndexList& list : index.Days.lists)
-        list.assign(days);
+    index.Days.assign(days);
     return betweenSteps();
 }
 
@@ -114,7 +97,7 @@ BuildOutcome buildDateIndex(std::span<const LedgerRecord> records, const Catalog
     std::vector<DayItem> days;
     days.reserve(census.days.size());
     for (const CensusDay& day : census.days)
-        days.push_back({std::string(), day.day, DayFigures{}});
+        days.push_back({day.day, DayFigures{}});
     std::vector<RecordTally> dayTallies(census.days.size());
     std::array<RecordTally, kProductSlots> productTallies{};
     EventPacer pacer(platform);
@@ -125,7 +108,8 @@ BuildOutcome buildDateIndex(std::span<const LedgerRecord> records, const Catalog
         const auto dayRow = static_cast<std::size_t>(census.dayRowOfRecord[i]);
         dayTallies[dayRow].add(amount);
         productTallies[slot].add(amount);
-        countInDay(days[dayRow].figures, products[slot].price, amount);
+        DayFigures& dayFigures = days[dayRow].figures;
+        dayFigures = withRecord(dayFigures, amount);
 
         if (!pacer.afterRecord(i + 1)) {
             index = DateIndex{};
@@ -138,10 +122,8 @@ BuildOutcome buildDateIndex(std::span<const LedgerRecord> records, const Catalog
         index = DateIndex{};
         return {false, std::nullopt};
     }
-    index.Days.LastIndex = static_cast<std::int32_t>(days.size()) - 1;
     index.Years.PageMax = pageMaxOfLastIndex(index.Years.LastIndex);
     index.Months.PageMax = pageMaxOfLastIndex(index.Months.LastIndex);
-    index.Days.PageMax = pageMaxOfLastIndex(index.Days.LastIndex);
     index.ProductSums.PageMax = pageMaxOfLastIndex(index.ProductSums.LastIndex);
     return {true, std::nullopt};
 }
