@@ -45,7 +45,7 @@ bool loadPrimary(Session& session, MirroredFile file, const FileLoader& load)
                                                       texts::restoreQuestion(problem->found, name, fileNameOf(copyPath)),
                                                       MessageIcon::Question, MessageButtons::YesNo);
     if (answer != MessageAnswer::Yes) {
-        platform.endProcess();
+        platform.refuseStart();
         return false;
     }
     if (!store.restoreFromMirror(file, copyPath)) {

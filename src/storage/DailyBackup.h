@@ -6,6 +6,8 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace qinghe {
 
@@ -15,6 +17,7 @@ inline constexpr std::size_t kKeptBackupDays = 30;
 // The folder that holds the backup made on `day`, inside the mirror folder: "backups/yyyy-mm-dd".
 std::string backupFolderName(DayNumber day);
 std::string backupFolderOf(const DataFolders& folders, DayNumber day);
+std::string backupFolderOf(const DataFolders& folders, std::string_view dayFolderName);
 
 enum class BackupOutcome {
     Made,
@@ -27,5 +30,8 @@ enum class BackupOutcome {
 // folder is filled under a temporary name and renamed when complete, so a backup cut short never
 // passes for one. After a new backup only the newest 30 day folders are kept.
 BackupOutcome makeDailyBackup(FileSystem& files, const DataFolders& folders, DayNumber today);
+
+// The finished daily backups, as their folder names "yyyy-mm-dd", oldest first.
+std::vector<std::string> dailyBackupDays(FileSystem& files, const DataFolders& folders);
 
 } // namespace qinghe

@@ -80,11 +80,9 @@ bool writeAll(int fd, std::span<const std::byte> bytes)
     return true;
 }
 
-bool readAll(const std::string& path, std::vector<std::byte>& bytes)
+// Reads an open file to its end and closes it.
+bool readToEnd(int fd, std::vector<std::byte>& bytes)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
     char buffer[65536];
     bool ok = true;
     for (;;) {
@@ -100,6 +98,12 @@ bool readAll(const std::string& path, std::vector<std::byte>& bytes)
     }
     ::close(fd);
     return ok;
+}
+
+bool readAll(const std::string& path, std::vector<std::byte>& bytes)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    return fd >= 0 && readToEnd(fd, bytes);
 }
 
 // A name made or changed in a folder lives in the folder's own data: until the folder is flushed
@@ -226,6 +230,24 @@ std::optional<std::vector<std::string>> PosixFileSystem::folderEntries(const std
 bool PosixFileSystem::renameEntry(const std::string& from, const std::string& to)
 {
     return ::rename(from.c_str(), to.c_str()) == 0 && syncFolderOf(to);
+}
+
+std::optional<std::vector<std::byte>> PosixFileSystem::readFile(const std::string& path)
+{
+    // Not blocking on the open, so that a named pipe in a file's place is refused, not waited on.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    std::vector<std::byte> bytes;
+    bytes.reserve(static_cast<std::size_t>(info.st_size));
+    if (!readToEnd(fd, bytes))
+        return std::nullopt;
+    return bytes;
 }
 
 bool PosixFileSystem::removeFolder(const std::string& path)
