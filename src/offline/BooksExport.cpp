@@ -1,6 +1,6 @@
 #include "offline/BooksExport.h"
 
-#include "offline/CheckTexts.h"
+#include "offline/OfflineTexts.h"
 #include "offline/DryRunStart.h"
 #include "offline/SqliteBooks.h"
 #include "storage/InstalledFiles.h"

@@ -1,7 +1,7 @@
 #include "offline/FolderCheck.h"
 
 #include "access/SettingsLoad.h"
-#include "offline/CheckTexts.h"
+#include "offline/OfflineTexts.h"
 #include "offline/DryRunStart.h"
 #include "storage/DailyBackup.h"
 #include "storage/StartupTexts.h"

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <memory>
 #include <string_view>
+#include <unordered_map>
 
 namespace qinghe {
 
@@ -156,12 +157,25 @@ bool insertProducts(sqlite3* db, const Catalogue& products, const Ledger& ledger
     return true;
 }
 
+// The text of `key`, made at its first use: a million records share a few thousand days and
+// 1440 minutes, and making each text again would take longer than storing the record.
+template <typename Key, typename Make>
+const std::string& textOnce(std::unordered_map<Key, std::string>& made, Key key, Make make)
+{
+    auto found = made.find(key);
+    if (found == made.end())
+        found = made.emplace(key, make(key)).first;
+    return found->second;
+}
+
 // Records are live in file order; the free slots below the last live one are the gaps.
 bool insertRecords(sqlite3* db, const Catalogue& products, const Ledger& ledger, const std::string& shop)
 {
     const Statement statement = prepared(db, "INSERT INTO records VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
     if (!statement || !bindText(statement.get(), 8, shop))
         return false;
+    std::unordered_map<DayNumber, std::string> dayTexts;
+    std::unordered_map<std::int16_t, std::string> minuteTexts;
     auto freeSlot = ledger.FreeSlots.begin();
     std::int32_t slot = 0;
     for (const LedgerRecord& record : ledger.Records) {
@@ -173,8 +187,8 @@ bool insertRecords(sqlite3* db, const Catalogue& products, const Ledger& ledger,
         const Currency amount = amountOf(products, record.product);
         const bool stored = insert(statement.get(), [&](sqlite3_stmt* s) {
             return sqlite3_bind_int(s, 1, slot) == SQLITE_OK && sqlite3_bind_int(s, 2, record.product) == SQLITE_OK
-                && bindText(s, 3, isoDateText(static_cast<DayNumber>(record.date)))
-                && sqlite3_bind_int(s, 4, record.minute) == SQLITE_OK && bindText(s, 5, MinutesToTime(record.minute))
+                && bindText(s, 3, textOnce(dayTexts, static_cast<DayNumber>(record.date), isoDateText))
+                && sqlite3_bind_int(s, 4, record.minute) == SQLITE_OK && bindText(s, 5, textOnce(minuteTexts, record.minute, MinutesToTime))
                 && sqlite3_bind_double(s, 6, yuanOf(amount)) == SQLITE_OK
                 && sqlite3_bind_int(s, 7, amount < Currency() ? 1 : 0) == SQLITE_OK;
         });

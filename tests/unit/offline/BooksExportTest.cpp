@@ -1,7 +1,7 @@
 #include "OfflineFixtures.h"
 
 #include "offline/BooksExport.h"
-#include "offline/CheckTexts.h"
+#include "offline/OfflineTexts.h"
 #include "platform/posix/PosixFiles.h"
 
 #include <gtest/gtest.h>

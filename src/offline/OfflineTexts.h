@@ -32,9 +32,6 @@ std::string backupsLine(std::size_t count, std::string_view newest);
 std::string newestBackupSoundLine(std::string_view day, std::int32_t live);
 std::string newestBackupUnusableLine(std::string_view day, std::string_view why);
 
-} // namespace qinghe::texts
-
-namespace qinghe::texts {
 
 inline constexpr std::string_view kExportAsksFirst =
     "无法导出：启动时程序会先询问如何处理损坏的文件。请先运行 qinghe-ledger check 查看，或启动程序作出选择后再导出。";

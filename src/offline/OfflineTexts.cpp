@@ -1,4 +1,4 @@
-#include "offline/CheckTexts.h"
+#include "offline/OfflineTexts.h"
 
 namespace qinghe::texts {
 
@@ -98,9 +98,6 @@ std::string newestBackupUnusableLine(std::string_view day, std::string_view why)
     return "最新的每日备份 " + text(day) + " 有问题：" + text(why);
 }
 
-} // namespace qinghe::texts
-
-namespace qinghe::texts {
 
 std::string exportRefusedMessage(std::string_view startMessage)
 {
