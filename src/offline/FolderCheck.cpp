@@ -122,7 +122,7 @@ void addMirrorLines(FolderCheck& check, FileSystem& disk, DryRunStart& run)
         const std::optional<std::vector<std::byte>> mirror = platform.diskContent(store.mirrorPath(file));
         if (!mirror) {
             if (disk.accessOf(store.mirrorPath(file)) == FileAccess::Missing)
-                check.lines.push_back({CheckLevel::Attention, texts::mirrorMissingLine(mirrorName, fileName)});
+                check.lines.push_back({CheckLevel::Attention, texts::mirrorMissingLine(mirrorName, fileName, !run.refused())});
         } else if (*mirror == *primary) {
             check.lines.push_back({CheckLevel::Sound, texts::mirrorEqualLine(mirrorName, fileName)});
         } else {

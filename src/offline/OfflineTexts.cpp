@@ -58,9 +58,9 @@ std::string viewStateLine(std::string_view file, bool present)
     return present ? text(file) + " 存在：启动时恢复上次的画面。" : text(file) + " 不存在：启动时显示初始的画面。";
 }
 
-std::string mirrorMissingLine(std::string_view mirror, std::string_view file)
+std::string mirrorMissingLine(std::string_view mirror, std::string_view file, bool startWouldMakeIt)
 {
-    return "镜像 " + text(mirror) + " 不存在：" + text(file) + " 现在没有第二份，启动时会新建镜像。";
+    return "镜像 " + text(mirror) + " 不存在：" + text(file) + " 现在没有第二份" + (startWouldMakeIt ? "，启动时会新建镜像。" : "。");
 }
 
 std::string mirrorEqualLine(std::string_view mirror, std::string_view file)

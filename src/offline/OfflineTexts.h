@@ -23,7 +23,7 @@ std::string ledgerSoundLine(std::string_view file, std::int32_t live, std::size_
 std::string catalogueSoundLine(std::string_view file, int products);
 std::string catalogueMissingLine(std::string_view file);
 std::string viewStateLine(std::string_view file, bool present);
-std::string mirrorMissingLine(std::string_view mirror, std::string_view file);
+std::string mirrorMissingLine(std::string_view mirror, std::string_view file, bool startWouldMakeIt);
 std::string mirrorEqualLine(std::string_view mirror, std::string_view file);
 std::string mirrorDiffersLine(std::string_view mirror, std::string_view file, std::string_view how);
 std::string sizesDifferDetail(std::uint64_t fileSize, std::uint64_t mirrorSize);
