@@ -45,7 +45,7 @@ BooksExportOutcome exportBooks(FileSystem& disk, const DataFolders& folders, Loc
     const DryRunStart run = dryRunStart(disk, folders, now);
     const auto& messages = run.platform->messages();
     if (run.refused())
-        return {1, {}, texts::exportRefusedMessage(messages.back().text)};
+        return {1, {}, texts::exportRefusedMessage(messages.empty() ? texts::kStartEndsUntold : messages.back().text)};
     if (run.asks())
         return {1, {}, std::string(texts::kExportAsksFirst)};
     BooksExportOutcome outcome;

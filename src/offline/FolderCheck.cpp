@@ -1,8 +1,8 @@
 #include "offline/FolderCheck.h"
 
 #include "access/SettingsLoad.h"
-#include "offline/OfflineTexts.h"
 #include "offline/DryRunStart.h"
+#include "offline/OfflineTexts.h"
 #include "storage/DailyBackup.h"
 #include "storage/StartupTexts.h"
 
@@ -66,6 +66,8 @@ void addStartLines(FolderCheck& check, FileSystem& disk, DryRunStart& run)
                                                       : withDetail(messages[i].text, disk, platform, store);
         check.lines.push_back({refusal ? CheckLevel::Refusal : CheckLevel::Attention, text});
     }
+    if (run.refused() && messages.empty())
+        check.lines.push_back({CheckLevel::Refusal, std::string(texts::kStartEndsUntold)});
 }
 
 // The files a started run found sound, each unless a message of the start named it already.

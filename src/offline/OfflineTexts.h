@@ -12,6 +12,7 @@ inline constexpr std::string_view kAttentionMark = "【注意】";
 inline constexpr std::string_view kRefusalMark = "【无法启动】";
 
 inline constexpr std::string_view kStartWouldAsk = "启动时会询问：";
+inline constexpr std::string_view kStartEndsUntold = "启动会在没有任何提示的情况下结束。";
 inline constexpr std::string_view kNoBackupYet = "还没有每日备份：程序每天第一次启动时会做一份。";
 
 std::string restoredFromMirrorLine(std::string_view file, std::string_view mirror);
