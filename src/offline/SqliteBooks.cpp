@@ -157,16 +157,35 @@ bool insertProducts(sqlite3* db, const Catalogue& products, const Ledger& ledger
     return true;
 }
 
-// The text of `key`, made at its first use: a million records share a few thousand days and
-// 1440 minutes, and making each text again would take longer than storing the record.
-template <typename Key, typename Make>
-const std::string& textOnce(std::unordered_map<Key, std::string>& made, Key key, Make make)
-{
-    auto found = made.find(key);
-    if (found == made.end())
-        found = made.emplace(key, make(key)).first;
-    return found->second;
-}
+// The texts of days and minutes, each made once: a million records share a few thousand days,
+// mostly one after the other, and 1440 minutes; making each text again would take longer than
+// storing the record.
+class RecordTexts {
+public:
+    const std::string& day(DayNumber day)
+    {
+        if (!lastDay_ || lastDay_->first != day) {
+            auto found = days_.find(day);
+            if (found == days_.end())
+                found = days_.emplace(day, isoDateText(day)).first;
+            lastDay_ = &*found;
+        }
+        return lastDay_->second;
+    }
+
+    const std::string& minute(std::int16_t minute)
+    {
+        std::string& text = minutes_.at(static_cast<std::size_t>(minute));
+        if (text.empty())
+            text = MinutesToTime(minute);
+        return text;
+    }
+
+private:
+    std::unordered_map<DayNumber, std::string> days_;
+    const std::pair<const DayNumber, std::string>* lastDay_ = nullptr;
+    std::array<std::string, 24 * 60> minutes_;
+};
 
 // Records are live in file order; the free slots below the last live one are the gaps.
 bool insertRecords(sqlite3* db, const Catalogue& products, const Ledger& ledger, const std::string& shop)
@@ -174,8 +193,7 @@ bool insertRecords(sqlite3* db, const Catalogue& products, const Ledger& ledger,
     const Statement statement = prepared(db, "INSERT INTO records VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
     if (!statement || !bindText(statement.get(), 8, shop))
         return false;
-    std::unordered_map<DayNumber, std::string> dayTexts;
-    std::unordered_map<std::int16_t, std::string> minuteTexts;
+    RecordTexts texts;
     auto freeSlot = ledger.FreeSlots.begin();
     std::int32_t slot = 0;
     for (const LedgerRecord& record : ledger.Records) {
@@ -187,8 +205,8 @@ bool insertRecords(sqlite3* db, const Catalogue& products, const Ledger& ledger,
         const Currency amount = amountOf(products, record.product);
         const bool stored = insert(statement.get(), [&](sqlite3_stmt* s) {
             return sqlite3_bind_int(s, 1, slot) == SQLITE_OK && sqlite3_bind_int(s, 2, record.product) == SQLITE_OK
-                && bindText(s, 3, textOnce(dayTexts, static_cast<DayNumber>(record.date), isoDateText))
-                && sqlite3_bind_int(s, 4, record.minute) == SQLITE_OK && bindText(s, 5, textOnce(minuteTexts, record.minute, MinutesToTime))
+                && bindText(s, 3, texts.day(static_cast<DayNumber>(record.date)))
+                && sqlite3_bind_int(s, 4, record.minute) == SQLITE_OK && bindText(s, 5, texts.minute(record.minute))
                 && sqlite3_bind_double(s, 6, yuanOf(amount)) == SQLITE_OK
                 && sqlite3_bind_int(s, 7, amount < Currency() ? 1 : 0) == SQLITE_OK;
         });
