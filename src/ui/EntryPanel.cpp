@@ -16,24 +16,24 @@ namespace qinghe {
 EntryPanel::EntryPanel(Session& session, EntryWidgets& widgets, PanelLinks& links)
     : session_(session), widgets_(widgets), links_(links)
 {
-    QObject::connect(widgets_.Command4, &QPushButton::clicked, [this] { open(); });
-    QObject::connect(widgets_.Command5, &QPushButton::clicked, [this] { confirm(); });
-    QObject::connect(widgets_.Command6, &QPushButton::clicked, [this] { close(); });
-    QObject::connect(widgets_.Command4, &QPushButton::released, [this] { links_.restFocus(); });
+    QObject::connect(widgets_.Command4, &QPushButton::clicked, widgets_.Command4, [this] { open(); });
+    QObject::connect(widgets_.Command5, &QPushButton::clicked, widgets_.Command5, [this] { confirm(); });
+    QObject::connect(widgets_.Command6, &QPushButton::clicked, widgets_.Command6, [this] { close(); });
+    QObject::connect(widgets_.Command4, &QPushButton::released, widgets_.Command4, [this] { links_.restFocus(); });
     onEnterKey(widgets_.Combo2, [this] { confirm(); });
 }
 
 void EntryPanel::fillProducts()
 {
     for (const int slot : chooserSlots(session_.Products))
-        widgets_.Combo2->addItem(qtText(productChooserItem(session_.Products[static_cast<std::size_t>(slot)], slot)));
+        widgets_.Combo2->addItem(qtText(productChooserItem(session_.Products[static_cast<std::size_t>(slot)])), slot);
     widgets_.Combo2->setCurrentIndex(-1);
 }
 
 void EntryPanel::openFromKeyboard()
 {
     open();
-    if (!widgets_.Picture2->isHidden())
+    if (session_.view.EntryOpen)
         widgets_.Combo2->setFocus();
 }
 
@@ -46,6 +46,7 @@ void EntryPanel::open()
 {
     if (!mayOpenEntry(session_))
         return;
+    session_.view.EntryOpen = true;
     links_.setEntryOpen(true);
     widgets_.Command4->setEnabled(false);
     widgets_.Picture2->show();
@@ -57,7 +58,9 @@ void EntryPanel::open()
 
 void EntryPanel::confirm()
 {
-    const std::string chosen = widgets_.Combo2->currentIndex() < 0 ? std::string() : widgets_.Combo2->currentText().toStdString();
+    std::optional<int> chosen;
+    if (widgets_.Combo2->currentIndex() >= 0)
+        chosen = widgets_.Combo2->currentData().toInt();
     const std::string date = widgets_.Text1->text().toStdString();
     const std::string time = widgets_.Text2->text().toStdString();
     if (!enterTransaction(session_, {chosen, date, time}))
@@ -68,6 +71,7 @@ void EntryPanel::confirm()
 
 void EntryPanel::close()
 {
+    session_.view.EntryOpen = false;
     links_.setEntryOpen(false);
     widgets_.Command4->setEnabled(true);
     widgets_.Picture2->hide();

@@ -505,7 +505,7 @@ void ScenarioRunner::expectExportedReport(const Words& words)
     const auto rowText = [](const ViewRow& row) { return row.firstColumn + " " + row.amount + " " + std::to_string(row.count); };
     for (std::size_t i = 0; i < std::max(report->rows.size(), exported->size()); ++i) {
         const std::optional<ViewRow> shown = i < report->rows.size()
-            ? std::optional(ViewRow{fullPeriodOf(report->rows[i]), report->rows[i].amount, std::stoll(report->rows[i].count)})
+            ? std::optional(ViewRow{fullPeriodOf(report->rows[i]), report->rows[i].amountText(), report->rows[i].count})
             : std::nullopt;
         const std::optional<ViewRow> viewed = i < exported->size() ? std::optional((*exported)[i]) : std::nullopt;
         if (shown != viewed)

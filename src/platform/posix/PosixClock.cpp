@@ -1,5 +1,7 @@
 #include "platform/posix/PosixClock.h"
 
+#include "storage/CalendarDate.h"
+
 #include <ctime>
 
 namespace qinghe {
