@@ -34,6 +34,12 @@ public:
 
     std::uint64_t size() override { return bytes_->size(); }
 
+    bool truncate(std::uint64_t size) override
+    {
+        bytes_->resize(static_cast<std::size_t>(size));
+        return true;
+    }
+
 private:
     std::shared_ptr<std::vector<std::byte>> bytes_;
 };

@@ -44,6 +44,8 @@ public:
     bool renameEntry(const std::string& from, const std::string& to) override;
     bool removeFolder(const std::string& path) override;
     std::optional<std::vector<std::byte>> readFile(const std::string& path) override;
+    // Modes stay as they are on the disk.
+    bool keepToOwner(const std::string&) override { return true; }
 
     LocalDateTime now() override { return now_; }
     std::int64_t steadyMilliseconds() override { return 0; }

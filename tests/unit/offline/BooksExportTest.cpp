@@ -45,10 +45,7 @@ protected:
     {
         d.install({sale(2025, 1, 1), {1, 60, static_cast<double>(kDeletionMarkDay)}, {2, 1439, static_cast<double>(dayFromCivil(2025, 1, 2))},
                    sale(2025, 2, 1, 3)});
-        std::vector<std::byte> catalogue;
-        for (const CatalogueEntry& entry : {CatalogueEntry{"苹果", 2.5F}, CatalogueEntry{"房租", -20.0F}})
-            fixtures::append(catalogue, *encodeCatalogueRecord(entry));
-        fixtures::writeWholeFile(d.file(kCatalogueFileName), catalogue);
+        d.writeCatalogue({{"苹果", 2.5F}, {"房租", -20.0F}});
         d.startOnce(kToday);
     }
 

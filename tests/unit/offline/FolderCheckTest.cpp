@@ -79,7 +79,11 @@ TEST(FolderCheckTest, EveryRefusedStartIsARefusalInTheStartUpsOwnWords)
              std::filesystem::create_directory(d.file(kLedgerFileName));
          }},
         {"settings file that cannot be written", [](auto& d, auto& readOnly) { readOnly.insert(d.file(kSettingsFileName)); }},
-        {"a folder in the catalogue's place", [](auto& d, auto&) { std::filesystem::create_directory(d.file(kCatalogueFileName)); }},
+        {"a folder in the catalogue's place",
+         [](auto& d, auto&) {
+             std::filesystem::remove(d.file(kCatalogueFileName));
+             std::filesystem::create_directory(d.file(kCatalogueFileName));
+         }},
         {"a mirror that cannot be written",
          [](auto& d, auto& readOnly) {
              std::filesystem::copy_file(d.file(kSettingsFileName), d.mirrorFile(kSettingsMirrorName));

@@ -62,6 +62,18 @@ public:
         std::copy(count.begin(), count.end(), settings.begin());
         writeWholeFile(file(kSettingsFileName), settings);
         writeWholeFile(file(kViewStateFileName), installedViewStateFile());
+        writeCatalogue({{"苹果", 2.5F}});
+    }
+
+    // The products in slots 1, 2, ..., and the other slots of the catalogue empty.
+    void writeCatalogue(const std::vector<CatalogueEntry>& products)
+    {
+        std::vector<std::byte> catalogue(kCatalogueRecordSize * kCatalogueSlots);
+        for (std::size_t i = 0; i < products.size(); ++i) {
+            const CatalogueRecordBytes bytes = *encodeCatalogueRecord(products[i]);
+            std::copy(bytes.begin(), bytes.end(), catalogue.begin() + static_cast<std::ptrdiff_t>(i * kCatalogueRecordSize));
+        }
+        writeWholeFile(file(kCatalogueFileName), catalogue);
     }
 
     void writeAt(const std::string& path, std::size_t offset, std::span<const std::byte> bytes)
