@@ -62,12 +62,13 @@ void countInDayLists(DateIndex& index, DayNumber day, float price, bool expense)
 
 } // namespace
 
-std::optional<std::string> refusalToAdd(const DateIndex& index, std::int32_t liveCount, const RecordItem& item)
+std::optional<std::string> refusalToAdd(const DateIndex& index, std::int32_t liveCount, const RecordItem& item,
+                                        std::int32_t copies)
 {
     if (!isSoundLiveRecord(ledgerRecordOf(item)))
         return std::string(kRecordNotValid);
     const auto refuse = [](IndexLimit limit) { return capacityRefusal(limit, texts::kIndexCannotRecord); };
-    if (liveCount >= kRecordCapacity)
+    if (liveCount > kRecordCapacity - copies)
         return refuse(IndexLimit::Records);
     const RecordKeys keys = keysOf(item);
     if (tableIsFullFor(index.Years, &YearRow::YearValue, keys.year))
@@ -80,7 +81,8 @@ std::optional<std::string> refusalToAdd(const DateIndex& index, std::int32_t liv
     const std::optional<std::size_t> day = days.findDay(item.day);
     if (!day && days.size() >= static_cast<std::size_t>(kDayCapacity))
         return refuse(IndexLimit::Days);
-    if (day && days.at(*day)->figures.count >= kDayRecordLimit)
+    const std::int32_t dayCount = day ? days.at(*day)->figures.count : 0;
+    if (dayCount > kDayRecordLimit - copies)
         return refuse(IndexLimit::RecordsOfOneDay);
     return std::nullopt;
 }

@@ -70,11 +70,15 @@ bool clickLedgerHeader(Session& session, int column)
         return false;
     TableView& view = session.view.Ledger;
     clickHeader(view.SortKey, view.SortDesc, static_cast<std::int16_t>(column));
+    // The same page in another order holds other records.
+    session.view.LedgerMark = -1;
     return true;
 }
 
 bool pageLedger(Session& session, int page)
 {
+    if (page != session.view.Ledger.Page)
+        session.view.LedgerMark = -1;
     session.view.Ledger.Page = page;
     return session.view.ViewReady;
 }

@@ -56,6 +56,8 @@ void CataloguePanel::close()
     widgets_.Frame2->hide();
     widgets_.Command16->setEnabled(true);
     closeCatalogueEditor(session_);
+    // Last: a Yes ends this run.
+    restartForPendingChanges(session_);
 }
 
 void CataloguePanel::rowSelected(int row)
@@ -74,8 +76,11 @@ void CataloguePanel::store()
     const int row = widgets_.List1->currentRow();
     const std::optional<std::string> listRow =
         storeCatalogueRow(session_, row, widgets_.Text3->text().toStdString(), widgets_.Text5->text().toStdString());
-    if (listRow)
-        widgets_.List1->item(row)->setText(qtText(*listRow));
+    if (!listRow)
+        return;
+    widgets_.List1->item(row)->setText(qtText(*listRow));
+    if (takeStoredProductNow(session_, row))
+        links_.productsChanged();
 }
 
 void CataloguePanel::storeAndMoveOn()

@@ -11,17 +11,22 @@ class EntryPanel {
 public:
     EntryPanel(Session& session, EntryWidgets& widgets, PanelLinks& links);
 
-    // The product chooser: every named product of the catalogue loaded at start-up.
+    // The product chooser: every named product of the catalogue in memory, again after a new
+    // product joined it.
     void fillProducts();
     // Enter in the key box: the panel opens with the product chooser in focus.
     void openFromKeyboard();
     // "登  记" takes no clicks while another panel covers the list.
     void setButtonEnabled(bool enabled);
+    bool isOpen() const;
+    // The panel closes without recording.
+    void close();
 
 private:
     void open();
     void confirm();
-    void close();
+    void toggleCalendar();
+    void dayPicked();
 
     Session& session_;
     EntryWidgets& widgets_;

@@ -1,5 +1,6 @@
 #include "ui/EventHooks.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QWidget>
@@ -10,9 +11,10 @@ namespace {
 
 class EventHook : public QObject {
 public:
-    EventHook(QWidget* widget, std::function<bool(QEvent*)> handle) : QObject(widget), handle_(std::move(handle))
+    EventHook(QObject* watched, std::function<bool(QEvent*)> handle, QObject* owner = nullptr)
+        : QObject(owner != nullptr ? owner : watched), handle_(std::move(handle))
     {
-        widget->installEventFilter(this);
+        watched->installEventFilter(this);
     }
 
 protected:
@@ -35,6 +37,32 @@ void onEnterKey(QWidget* widget, std::function<void()> action)
         action();
         return true;
     });
+}
+
+void onKey(QWidget* widget, int key, std::function<void()> action)
+{
+    new EventHook(widget, [key, action = std::move(action)](QEvent* event) {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* press = static_cast<QKeyEvent*>(event);
+        if (press->key() != key || (press->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        action();
+        return true;
+    });
+}
+
+void onOperatorInput(QObject* owner, std::function<void()> action)
+{
+    new EventHook(
+        QCoreApplication::instance(),
+        [action = std::move(action)](QEvent* event) {
+            const QEvent::Type type = event->type();
+            if (type == QEvent::KeyPress || type == QEvent::MouseButtonPress || type == QEvent::Wheel)
+                action();
+            return false;
+        },
+        owner);
 }
 
 void onFocusIn(QWidget* widget, std::function<void()> action)

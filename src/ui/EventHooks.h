@@ -10,6 +10,12 @@ namespace qinghe {
 
 // Runs `action` when Enter is pressed in `widget`; the key goes no further.
 void onEnterKey(QWidget* widget, std::function<void()> action);
+// Runs `action` when `key` is pressed in `widget` with no modifier but the keypad's; the key goes
+// no further.
+void onKey(QWidget* widget, int key, std::function<void()> action);
+// Runs `action` at every key press, mouse button press and wheel turn anywhere in the program,
+// for as long as `owner` lives; the event goes on as before.
+void onOperatorInput(QObject* owner, std::function<void()> action);
 // Runs `action` when `widget` receives the keyboard focus.
 void onFocusIn(QWidget* widget, std::function<void()> action);
 

@@ -59,6 +59,8 @@ void Form1::layOutSettings()
     catalogue.Command16 = button(panel, "Command16", "商品数据", {128, 368, 104, 30});
     settings.Command12 = button(panel, "Command12", "自定义名称", {240, 368, 104, 30});
     settings.Command9 = button(panel, "Command9", "清除所有记录", {16, 408, 104, 30});
+    settings.Command19 = button(panel, "Command19", "锁定", {128, 408, 104, 30});
+    settings.Command19->setToolTip(QStringLiteral("结束本次管理员验证（Ctrl+L）；10分钟无人操作时自动锁定"));
     settings.Command13 = button(panel, "Command13", "关闭", {560, 456, 100, 30});
 
     layOutCatalogue(panel);
@@ -81,7 +83,8 @@ void Form1::layOutCatalogue(QWidget* settingsPanel)
     catalogue.Text5->setGeometry(52, 358, 120, 26);
     catalogue.Command15 = button(frame, "Command15", "修改", {180, 356, 54, 30});
     catalogue.Command17 = button(frame, "Command17", "关闭", {238, 356, 54, 30});
-    catalogue.NextStartNote = new QLabel(QStringLiteral("改动立即存入商品文件，在下次启动本程序后生效。"), frame);
+    catalogue.NextStartNote =
+        new QLabel(QStringLiteral("改动立即存入商品文件。还没有记录的商品立即可以登记；已有记录的商品在下次启动本程序后生效。"), frame);
     catalogue.NextStartNote->setGeometry(8, 394, 284, 36);
     catalogue.NextStartNote->setWordWrap(true);
 }

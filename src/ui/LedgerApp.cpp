@@ -1,13 +1,22 @@
 #include "ui/LedgerApp.h"
 
 #include "access/PasswordRules.h"
+#include "session/Entry.h"
 #include "session/Exit.h"
+#include "session/Find.h"
+#include "session/Lock.h"
+#include "session/Undo.h"
+#include "ui/ClickableLabel.h"
 #include "ui/ControlNames.h"
 #include "ui/EventHooks.h"
 
+#include <QAction>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
+
+#include <chrono>
 
 namespace qinghe {
 
@@ -30,6 +39,105 @@ LedgerApp::LedgerApp(Platform& platform, DataFolders folders)
     for (QPushButton* button : {form1_.Command1, form1_.Command2, form1_.Command3})
         QObject::connect(button, &QPushButton::released, [this] { restFocus(); });
     onFocusIn(form1_.Picture1, [this] { restFocus(); });
+
+    QObject::connect(form1_.Command1, &QPushButton::clicked, &form1_, [this] { list_.deleteMarked(); });
+    onKey(form1_.Tkey, Qt::Key_Delete, [this] { list_.deleteMarked(); });
+    onKey(form1_.Tkey, Qt::Key_Up, [this] { list_.moveMark(-1); });
+    onKey(form1_.Tkey, Qt::Key_Down, [this] { list_.moveMark(1); });
+    addTillCommands();
+    onEnterKey(form1_.find.Text7, [this] { findTyped(); });
+    onKey(form1_.find.Text7, Qt::Key_Escape, [this] { closeFindBox(); });
+    onOperatorInput(&form1_, [this] { noteOperatorInput(session_); });
+    auto* idle = new QTimer(&form1_);
+    idle->setObjectName(QStringLiteral("IdleLock"));
+    QObject::connect(idle, &QTimer::timeout, &form1_, [this] { idleTick(); });
+    idle->start(std::chrono::seconds(15));
+}
+
+void LedgerApp::addTillCommands()
+{
+    const auto command = [this](const char* text, QKeySequence keys, void (LedgerApp::*run)()) {
+        auto* action = new QAction(QString::fromUtf8(text), &form1_);
+        action->setShortcut(keys);
+        QObject::connect(action, &QAction::triggered, &form1_, [this, run] { (this->*run)(); });
+        form1_.addAction(action);
+        return action;
+    };
+    QAction* undo = command("撤销", QKeySequence::Undo, &LedgerApp::undoClicked);
+    command("锁定", QKeySequence(Qt::CTRL | Qt::Key_L), &LedgerApp::lock);
+    command("查找", QKeySequence::Find, &LedgerApp::openFindBox);
+    for (auto* column : {&form1_.list.Labrq, &form1_.list.Labspm, &form1_.list.Labjg})
+        for (ClickableLabel* cell : *column) {
+            cell->setContextMenuPolicy(Qt::ActionsContextMenu);
+            cell->addAction(undo);
+        }
+}
+
+bool LedgerApp::listInReach() const
+{
+    return form1_.isEnabled() && !form1_.isHidden() && form1_.Picture1->isEnabled() && !session_.view.SettingsOpen;
+}
+
+void LedgerApp::undoClicked()
+{
+    if (!listInReach())
+        return;
+    if (undoNewest(session_) == DeletionResult::Deleted)
+        ledgerChanged();
+}
+
+void LedgerApp::openFindBox()
+{
+    if (!listInReach() || !session_.view.ViewReady)
+        return;
+    form1_.find.Picture5->show();
+    form1_.find.Picture5->raise();
+    form1_.find.Text7->setFocus();
+    form1_.find.Text7->selectAll();
+    lastFound_.clear();
+}
+
+void LedgerApp::findTyped()
+{
+    const QString typed = form1_.find.Text7->text();
+    const bool again = typed == lastFound_;
+    const bool found = findInLedger(session_, typed.toStdString(), again);
+    lastFound_ = found ? typed : QString();
+    list_.placeMarkers();
+    list_.showPageRange();
+    list_.ShowLedgerPage();
+    form1_.find.Text7->setFocus();
+}
+
+void LedgerApp::closeFindBox()
+{
+    form1_.find.Picture5->hide();
+    restFocus();
+}
+
+void LedgerApp::lock()
+{
+    if (lockAdministrator(session_))
+        showLocked();
+}
+
+void LedgerApp::idleTick()
+{
+    if (lockWhenIdle(session_))
+        showLocked();
+}
+
+void LedgerApp::showLocked()
+{
+    settings_.showLocked();
+    catalogue_.close();
+    if (entry_.isOpen() && !mayOpenEntry(session_))
+        entry_.close();
+}
+
+void LedgerApp::productsChanged()
+{
+    entry_.fillProducts();
 }
 
 void LedgerApp::start()
@@ -101,6 +209,7 @@ void LedgerApp::openMainWindow()
     form1_.setEnabled(true);
     form1_.show();
     form1_.activateWindow();
+    noteOperatorInput(session_);
     // Enter starts an entry from the first moment the window is open.
     restFocus();
 }
@@ -112,6 +221,7 @@ void LedgerApp::setMainWindowEnabled(bool enabled)
 
 void LedgerApp::administratorVerified()
 {
+    noteOperatorInput(session_);
     settings_.showAdministratorVerified();
 }
 

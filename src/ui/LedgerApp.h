@@ -29,6 +29,9 @@ public:
     Form1& form1() { return form1_; }
     Form2& form2() { return form2_; }
 
+    // The idle timer's look at the clock: ten minutes without input end the verification.
+    void idleTick();
+
 private:
     // What crosses panels.
     void ledgerChanged() override;
@@ -44,6 +47,8 @@ private:
     void askForCatalogueEditing() override;
     void openCatalogueEditor() override;
     void reportRebuilt() override;
+    void productsChanged() override;
+    void lock() override;
 
     // What start-up shows as it goes.
     void showSettings() override;
@@ -53,6 +58,16 @@ private:
 
     // "退  出" and the window frame; true when the run ended.
     bool exitRequested();
+    // Ctrl+Z, Ctrl+L and Ctrl+F, and 撤销 in the list's context menu.
+    void addTillCommands();
+    void undoClicked();
+    void openFindBox();
+    void findTyped();
+    void closeFindBox();
+    // The verification ended: whatever it opened closes or is covered again.
+    void showLocked();
+    // The list can be worked on: no panel covers it and no entry is under way.
+    bool listInReach() const;
 
     Session session_;
     Form1 form1_;
@@ -65,6 +80,8 @@ private:
     CataloguePanel catalogue_;
     TotalsPanel totals_;
     ReportOutputPanel output_;
+    // The text last found, so that Enter again finds the next record.
+    QString lastFound_;
 };
 
 } // namespace qinghe

@@ -1,6 +1,8 @@
 #include "ui/LedgerListPanel.h"
 
 #include "session/Deletion.h"
+#include "session/LedgerMark.h"
+#include "session/Messages.h"
 #include "session/ShownRows.h"
 #include "ui/ClickableLabel.h"
 #include "ui/ControlNames.h"
@@ -21,16 +23,21 @@ LedgerListPanel::LedgerListPanel(Session& session, LedgerListWidgets& widgets, P
     for (std::size_t i = 0; i < widgets_.Labrq.size(); ++i)
         for (ClickableLabel* cell : {widgets_.Labrq[i], widgets_.Labspm[i], widgets_.Labjg[i]})
             QObject::connect(cell, &ClickableLabel::doubleClicked, [this, i] { rowDoubleClicked(i); });
+    for (std::size_t i = 0; i < widgets_.Labrq.size(); ++i)
+        for (ClickableLabel* cell : {widgets_.Labrq[i], widgets_.Labspm[i], widgets_.Labjg[i]})
+            QObject::connect(cell, &ClickableLabel::clicked, [this, i] { rowClicked(i); });
 }
 
 void LedgerListPanel::ShowLedgerPage()
 {
     showRows(showLedgerPage(session_));
+    showMark();
 }
 
 void LedgerListPanel::showRestored()
 {
     showRows(showRestoredLedgerPage(session_));
+    showMark();
     placeMarkers();
 }
 
@@ -46,6 +53,49 @@ void LedgerListPanel::showRows(const std::array<LedgerRow, kRowsPerPage>& rows)
         if (!row.productTag.empty())
             widgets_.Labspm[i]->setProperty("Tag", qtText(row.productTag));
     }
+}
+
+void LedgerListPanel::showMark()
+{
+    const auto marked = static_cast<std::size_t>(session_.view.LedgerMark);
+    for (std::size_t i = 0; i < widgets_.Labrq.size(); ++i)
+        for (ClickableLabel* cell : {widgets_.Labrq[i], widgets_.Labspm[i], widgets_.Labjg[i]}) {
+            cell->setAutoFillBackground(i == marked);
+            cell->setBackgroundRole(i == marked ? QPalette::Highlight : QPalette::Window);
+            cell->setForegroundRole(i == marked ? QPalette::HighlightedText : QPalette::WindowText);
+        }
+}
+
+void LedgerListPanel::rowClicked(std::size_t row)
+{
+    if (markLedgerRow(session_, static_cast<int>(row)))
+        showMark();
+}
+
+void LedgerListPanel::moveMark(int step)
+{
+    switch (moveLedgerMark(session_, step)) {
+    case MarkMove::None:
+        return;
+    case MarkMove::Row:
+        showMark();
+        return;
+    case MarkMove::Page:
+        showPageRange();
+        ShowLedgerPage();
+        return;
+    }
+}
+
+void LedgerListPanel::deleteMarked()
+{
+    if (session_.view.LedgerMark >= 0) {
+        rowDoubleClicked(static_cast<std::size_t>(session_.view.LedgerMark));
+        return;
+    }
+    // Someone who may not delete learns nothing here, as from a double-click.
+    if (session_.view.ViewReady && mayDelete(session_.access))
+        showStop(session_.platform, "请先单击列表中要删除的记录（或用↑↓键选择），再按“删  除”或 Delete 键");
 }
 
 void LedgerListPanel::placeMarkers()

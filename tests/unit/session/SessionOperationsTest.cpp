@@ -66,6 +66,8 @@ TEST_F(SessionOperations, StartUpShowsEachStageInOrderAndOpensTheView)
 
 TEST_F(SessionOperations, RefusedStartShowsItsMessageAndNothingElse)
 {
+    // The view-state file alone: books were here, and their ledger is gone.
+    fixtures::writeWholeFile(program.path() + "/" + std::string(kViewStateFileName), installedViewStateFile());
     startUp(session, screen);
     EXPECT_TRUE(platform.processEnded());
     EXPECT_TRUE(screen.shown.empty());
