@@ -4,22 +4,12 @@
 #include "storage/NumberTexts.h"
 #include "storage/RecordCodecs.h"
 
-#include <array>
 #include <charconv>
 #include <vector>
 
 namespace qinghe {
 
 namespace {
-
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ')
-        text.remove_suffix(1);
-    return text;
-}
 
 bool allDigits(std::string_view text)
 {
@@ -38,7 +28,7 @@ int numberOf(std::string_view digits)
     return value;
 }
 
-// Splits at each of the separators in turn; nullopt unless every part is 1..maxDigits digits.
+// The parts of `text` between separators; nullopt unless every part is one to four digits.
 std::optional<std::vector<std::string_view>> digitGroups(std::string_view text, std::string_view separator)
 {
     std::vector<std::string_view> parts;
@@ -115,6 +105,15 @@ std::optional<std::int16_t> typedTime(std::string_view text)
 
 } // namespace
 
+std::string_view withoutOuterBlanks(std::string_view text)
+{
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    return text;
+}
+
 std::string entryDateText(const LocalDateTime& now)
 {
     return chineseDateText(now.day);
@@ -127,7 +126,7 @@ std::string entryTimeText(const LocalDateTime& now)
 
 std::variant<DayNumber, std::string> readTypedDate(std::string_view text, DayNumber today)
 {
-    const std::optional<TypedDate> typed = typedDateParts(trimmed(text), civilFromDay(today).year);
+    const std::optional<TypedDate> typed = typedDateParts(withoutOuterBlanks(text), civilFromDay(today).year);
     if (!typed)
         return std::string(texts::kBadEntryDate);
     if (typed->month < 1 || typed->month > 12 || typed->day < 1
@@ -146,7 +145,7 @@ std::variant<EntryMoment, std::string> readEntryMoment(std::string_view dateText
     const DayNumber read = std::get<DayNumber>(day);
     if (read < firstLedgerDay() || read > lastLedgerDay())
         return std::string(texts::kEntryDateOutOfRange);
-    const std::optional<std::int16_t> minute = typedTime(trimmed(timeText));
+    const std::optional<std::int16_t> minute = typedTime(withoutOuterBlanks(timeText));
     if (!minute)
         return std::string(texts::kBadEntryTime);
     return EntryMoment{read, *minute};
@@ -154,7 +153,7 @@ std::variant<EntryMoment, std::string> readEntryMoment(std::string_view dateText
 
 std::optional<int> readEntryQuantity(std::string_view text)
 {
-    text = trimmed(text);
+    text = withoutOuterBlanks(text);
     if (!allDigits(text) || text.size() > 2)
         return std::nullopt;
     const int quantity = numberOf(text);

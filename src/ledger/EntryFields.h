@@ -30,6 +30,9 @@ std::variant<DayNumber, std::string> readTypedDate(std::string_view text, DayNum
 std::variant<EntryMoment, std::string> readEntryMoment(std::string_view dateText, std::string_view timeText,
                                                        DayNumber today);
 
+// A typed text without the blanks before and after it.
+std::string_view withoutOuterBlanks(std::string_view text);
+
 // The most records one confirmation writes.
 inline constexpr int kMaxEntryQuantity = 99;
 // The quantity box: a whole number from 1 to 99, blanks around it ignored.

@@ -56,20 +56,11 @@ bool markFirstMatch(Session& session, bool afterMark, const std::function<bool(c
     return false;
 }
 
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ')
-        text.remove_suffix(1);
-    return text;
-}
-
 } // namespace
 
 bool findInLedger(Session& session, std::string_view typed, bool afterMark)
 {
-    typed = trimmed(typed);
+    typed = withoutOuterBlanks(typed);
     if (!session.view.ViewReady || typed.empty())
         return false;
     const std::variant<DayNumber, std::string> date = readTypedDate(typed, session.platform.now().day);
