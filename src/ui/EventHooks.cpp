@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QWidget>
 
 namespace qinghe {
@@ -63,6 +64,16 @@ void onOperatorInput(QObject* owner, std::function<void()> action)
             return false;
         },
         owner);
+}
+
+void passShortcutOn(QWidget* widget, const QKeySequence& keys)
+{
+    new EventHook(widget, [keys](QEvent* event) {
+        if (event->type() != QEvent::ShortcutOverride)
+            return false;
+        // Left unaccepted, the override lets the shortcut map go on to the window's action.
+        return QKeySequence(static_cast<QKeyEvent*>(event)->keyCombination()) == keys;
+    });
 }
 
 void onFocusIn(QWidget* widget, std::function<void()> action)

@@ -40,10 +40,18 @@ LedgerApp::LedgerApp(Platform& platform, DataFolders folders)
         QObject::connect(button, &QPushButton::released, [this] { restFocus(); });
     onFocusIn(form1_.Picture1, [this] { restFocus(); });
 
-    QObject::connect(form1_.Command1, &QPushButton::clicked, &form1_, [this] { list_.deleteMarked(); });
-    onKey(form1_.Tkey, Qt::Key_Delete, [this] { list_.deleteMarked(); });
-    onKey(form1_.Tkey, Qt::Key_Up, [this] { list_.moveMark(-1); });
-    onKey(form1_.Tkey, Qt::Key_Down, [this] { list_.moveMark(1); });
+    // The marked row is worked on only while the list is in sight, as a double-click on it is.
+    const auto onList = [this](auto work) {
+        return [this, work] {
+            if (listInReach())
+                work();
+        };
+    };
+    QObject::connect(form1_.Command1, &QPushButton::clicked, &form1_, onList([this] { list_.deleteMarked(); }));
+    onKey(form1_.Tkey, Qt::Key_Delete, onList([this] { list_.deleteMarked(); }));
+    onKey(form1_.Tkey, Qt::Key_Up, onList([this] { list_.moveMark(-1); }));
+    onKey(form1_.Tkey, Qt::Key_Down, onList([this] { list_.moveMark(1); }));
+    passShortcutOn(form1_.Tkey, QKeySequence::keyBindings(QKeySequence::Undo).value(0));
     addTillCommands();
     onEnterKey(form1_.find.Text7, [this] { findTyped(); });
     onKey(form1_.find.Text7, Qt::Key_Escape, [this] { closeFindBox(); });

@@ -243,7 +243,14 @@ void pressKeys(QWidget* control, const std::string& keys)
     if (sequence.count() != 1)
         unreadable("not one key: " + keys);
     control->setFocus(Qt::OtherFocusReason);
+    const QKeyCombination key = sequence[0];
+    // The focus widget may take the keys for itself first, as a text box takes Ctrl+Z.
+    QKeyEvent override(QEvent::ShortcutOverride, key.key(), key.keyboardModifiers());
+    override.ignore();
+    QApplication::sendEvent(control, &override);
     for (QAction* action : control->window()->findChildren<QAction*>()) {
+        if (override.isAccepted())
+            break;
         if (!action->shortcuts().contains(sequence) || !action->isEnabled())
             continue;
         for (QObject* owner : action->associatedObjects())
@@ -253,7 +260,6 @@ void pressKeys(QWidget* control, const std::string& keys)
                 return;
             }
     }
-    const QKeyCombination key = sequence[0];
     QKeyEvent press(QEvent::KeyPress, key.key(), key.keyboardModifiers());
     QApplication::sendEvent(control, &press);
     QKeyEvent release(QEvent::KeyRelease, key.key(), key.keyboardModifiers());
