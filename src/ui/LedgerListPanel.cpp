@@ -21,11 +21,10 @@ LedgerListPanel::LedgerListPanel(Session& session, LedgerListWidgets& widgets, P
         QObject::connect(arrow, &ClickableLabel::clicked, [this] { headerClicked(session_.view.Ledger.SortKey); });
     QObject::connect(widgets_.VScroll1, &QScrollBar::valueChanged, [this](int page) { paged(page); });
     for (std::size_t i = 0; i < widgets_.Labrq.size(); ++i)
-        for (ClickableLabel* cell : {widgets_.Labrq[i], widgets_.Labspm[i], widgets_.Labjg[i]})
+        for (ClickableLabel* cell : {widgets_.Labrq[i], widgets_.Labspm[i], widgets_.Labjg[i]}) {
             QObject::connect(cell, &ClickableLabel::doubleClicked, [this, i] { rowDoubleClicked(i); });
-    for (std::size_t i = 0; i < widgets_.Labrq.size(); ++i)
-        for (ClickableLabel* cell : {widgets_.Labrq[i], widgets_.Labspm[i], widgets_.Labjg[i]})
             QObject::connect(cell, &ClickableLabel::clicked, [this, i] { rowClicked(i); });
+        }
 }
 
 void LedgerListPanel::ShowLedgerPage()
