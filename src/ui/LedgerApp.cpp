@@ -107,6 +107,8 @@ void LedgerApp::openFindBox()
 
 void LedgerApp::findTyped()
 {
+    if (!listInReach())
+        return;
     const QString typed = form1_.find.Text7->text();
     const bool again = typed == lastFound_;
     const bool found = findInLedger(session_, typed.toStdString(), again);
