@@ -4,8 +4,8 @@
 #include "catalogue/ProductEdit.h"
 #include "index/ProductOrder.h"
 #include "session/Messages.h"
-#include "storage/DataFolders.h"
 #include "session/ViewStateFile.h"
+#include "storage/DataFolders.h"
 #include "storage/StartupTexts.h"
 
 namespace qinghe {

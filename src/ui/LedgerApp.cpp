@@ -3,7 +3,6 @@
 #include "access/PasswordRules.h"
 #include "session/Entry.h"
 #include "session/Exit.h"
-#include "session/Find.h"
 #include "session/Lock.h"
 #include "session/Undo.h"
 #include "ui/ClickableLabel.h"
@@ -29,7 +28,8 @@ LedgerApp::LedgerApp(Platform& platform, DataFolders folders)
       settings_(session_, form1_.settings, *this),
       catalogue_(session_, form1_.catalogue, *this),
       totals_(session_, form1_.totals),
-      output_(session_, form1_)
+      output_(session_, form1_),
+      find_(session_, form1_.find, *this)
 {
     QObject::connect(form1_.Command3, &QPushButton::clicked, [this] { exitRequested(); });
     form1_.onCloseRequested = [this] { return exitRequested(); };
@@ -43,7 +43,7 @@ LedgerApp::LedgerApp(Platform& platform, DataFolders folders)
     // The marked row is worked on only while the list is in sight, as a double-click on it is.
     const auto onList = [this](auto work) {
         return [this, work] {
-            if (listInReach())
+            if (ledgerInSight())
                 work();
         };
     };
@@ -53,11 +53,8 @@ LedgerApp::LedgerApp(Platform& platform, DataFolders folders)
     onKey(form1_.Tkey, Qt::Key_Down, onList([this] { list_.moveMark(1); }));
     passShortcutOn(form1_.Tkey, QKeySequence::keyBindings(QKeySequence::Undo).value(0));
     addTillCommands();
-    onEnterKey(form1_.find.Text7, [this] { findTyped(); });
-    onKey(form1_.find.Text7, Qt::Key_Escape, [this] { closeFindBox(); });
     onOperatorInput(&form1_, [this] { noteOperatorInput(session_); });
     auto* idle = new QTimer(&form1_);
-    idle->setObjectName(QStringLiteral("IdleLock"));
     QObject::connect(idle, &QTimer::timeout, &form1_, [this] { idleTick(); });
     idle->start(std::chrono::seconds(15));
 }
@@ -73,7 +70,7 @@ void LedgerApp::addTillCommands()
     };
     QAction* undo = command("撤销", QKeySequence::Undo, &LedgerApp::undoClicked);
     command("锁定", QKeySequence(Qt::CTRL | Qt::Key_L), &LedgerApp::lock);
-    command("查找", QKeySequence::Find, &LedgerApp::openFindBox);
+    command("查找", QKeySequence::Find, &LedgerApp::findClicked);
     for (auto* column : {&form1_.list.Labrq, &form1_.list.Labspm, &form1_.list.Labjg})
         for (ClickableLabel* cell : *column) {
             cell->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -81,48 +78,30 @@ void LedgerApp::addTillCommands()
         }
 }
 
-bool LedgerApp::listInReach() const
+bool LedgerApp::ledgerInSight() const
 {
     return form1_.isEnabled() && !form1_.isHidden() && form1_.Picture1->isEnabled() && !session_.view.SettingsOpen;
 }
 
+void LedgerApp::ledgerReordered()
+{
+    list_.placeMarkers();
+    list_.showPageRange();
+    list_.ShowLedgerPage();
+}
+
 void LedgerApp::undoClicked()
 {
-    if (!listInReach())
+    if (!ledgerInSight())
         return;
     if (undoNewest(session_) == DeletionResult::Deleted)
         ledgerChanged();
 }
 
-void LedgerApp::openFindBox()
+void LedgerApp::findClicked()
 {
-    if (!listInReach() || !session_.view.ViewReady)
-        return;
-    form1_.find.Picture5->show();
-    form1_.find.Picture5->raise();
-    form1_.find.Text7->setFocus();
-    form1_.find.Text7->selectAll();
-    lastFound_.clear();
-}
-
-void LedgerApp::findTyped()
-{
-    if (!listInReach())
-        return;
-    const QString typed = form1_.find.Text7->text();
-    const bool again = typed == lastFound_;
-    const bool found = findInLedger(session_, typed.toStdString(), again);
-    lastFound_ = found ? typed : QString();
-    list_.placeMarkers();
-    list_.showPageRange();
-    list_.ShowLedgerPage();
-    form1_.find.Text7->setFocus();
-}
-
-void LedgerApp::closeFindBox()
-{
-    form1_.find.Picture5->hide();
-    restFocus();
+    if (ledgerInSight())
+        find_.open();
 }
 
 void LedgerApp::lock()

@@ -4,6 +4,7 @@
 #include "session/Startup.h"
 #include "ui/CataloguePanel.h"
 #include "ui/EntryPanel.h"
+#include "ui/FindPanel.h"
 #include "ui/Form1.h"
 #include "ui/Form2.h"
 #include "ui/LedgerListPanel.h"
@@ -49,6 +50,8 @@ private:
     void reportRebuilt() override;
     void productsChanged() override;
     void lock() override;
+    bool ledgerInSight() const override;
+    void ledgerReordered() override;
 
     // What start-up shows as it goes.
     void showSettings() override;
@@ -61,13 +64,9 @@ private:
     // Ctrl+Z, Ctrl+L and Ctrl+F, and 撤销 in the list's context menu.
     void addTillCommands();
     void undoClicked();
-    void openFindBox();
-    void findTyped();
-    void closeFindBox();
+    void findClicked();
     // The verification ended: whatever it opened closes or is covered again.
     void showLocked();
-    // The list can be worked on: no panel covers it and no entry is under way.
-    bool listInReach() const;
 
     Session session_;
     Form1 form1_;
@@ -80,8 +79,7 @@ private:
     CataloguePanel catalogue_;
     TotalsPanel totals_;
     ReportOutputPanel output_;
-    // The text last found, so that Enter again finds the next record.
-    QString lastFound_;
+    FindPanel find_;
 };
 
 } // namespace qinghe

@@ -37,6 +37,10 @@ public:
     virtual void productsChanged() = 0;
     // "锁定": the administrator verification of this run ends.
     virtual void lock() = 0;
+    // No panel covers the ledger list and no entry is under way.
+    virtual bool ledgerInSight() const = 0;
+    // The list's order, page or mark changed: its markers, page bar and rows are drawn afresh.
+    virtual void ledgerReordered() = 0;
 };
 
 } // namespace qinghe
