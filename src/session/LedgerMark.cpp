@@ -1,5 +1,6 @@
 #include "session/LedgerMark.h"
 
+#include "session/Messages.h"
 #include "storage/PageRows.h"
 
 #include <algorithm>
@@ -68,6 +69,12 @@ MarkMove moveLedgerMark(Session& session, int step)
     const std::int32_t pageBefore = session.view.Ledger.Page;
     markShownIndex(session, target);
     return session.view.Ledger.Page == pageBefore ? MarkMove::Row : MarkMove::Page;
+}
+
+void explainHowToMark(Session& session)
+{
+    if (session.view.ViewReady && mayDelete(session.access))
+        showStop(session.platform, "请先单击列表中要删除的记录（或用↑↓键选择），再按“删  除”或 Delete 键");
 }
 
 std::optional<RecordItem> markedRecord(const Session& session)

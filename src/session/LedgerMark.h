@@ -21,6 +21,10 @@ enum class MarkMove {
 // ↑ (step -1) or ↓ (step 1). Without a mark, ↓ marks the page's first row and ↑ its last.
 MarkMove moveLedgerMark(Session& session, int step);
 
+// "删  除" or the Delete key with no row marked: someone who may delete is told how to mark one;
+// anyone else learns nothing, as from a double-click.
+void explainHowToMark(Session& session);
+
 // The record of the marked row; nullopt when no row is marked.
 std::optional<RecordItem> markedRecord(const Session& session);
 

@@ -2,7 +2,6 @@
 
 #include "session/Deletion.h"
 #include "session/LedgerMark.h"
-#include "session/Messages.h"
 #include "session/ShownRows.h"
 #include "ui/ClickableLabel.h"
 #include "ui/ControlNames.h"
@@ -88,13 +87,10 @@ void LedgerListPanel::moveMark(int step)
 
 void LedgerListPanel::deleteMarked()
 {
-    if (session_.view.LedgerMark >= 0) {
+    if (session_.view.LedgerMark >= 0)
         rowDoubleClicked(static_cast<std::size_t>(session_.view.LedgerMark));
-        return;
-    }
-    // Someone who may not delete learns nothing here, as from a double-click.
-    if (session_.view.ViewReady && mayDelete(session_.access))
-        showStop(session_.platform, "请先单击列表中要删除的记录（或用↑↓键选择），再按“删  除”或 Delete 键");
+    else
+        explainHowToMark(session_);
 }
 
 void LedgerListPanel::placeMarkers()
