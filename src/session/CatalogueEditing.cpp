@@ -78,7 +78,7 @@ bool takeStoredProductNow(Session& session, int row)
     const Product stored = readCatalogueRow(session, row);
     if (stored.name == current.name && stored.price == current.price)
         return false;
-    if (session.index.ProductSums.find(&ProductRow::ProductIndex, slot)) {
+    if (session.index.ProductSums.find(&ProductRow::product, slot)) {
         session.catalogueChangesPending = true;
         return false;
     }

@@ -42,9 +42,9 @@ bool operatorConfirmsFutureDay(Platform& platform, DayNumber day)
 bool enterTransaction(Session& session, const EntryInput& input)
 {
     Platform& platform = session.platform;
-    if (!session.view.ViewReady || input.chooserItem.empty())
+    if (!session.view.ViewReady || !input.chosenSlot)
         return false;
-    const std::optional<std::int16_t> product = productOfChooserItem(input.chooserItem);
+    const std::optional<std::int16_t> product = productOfChooserSlot(*input.chosenSlot);
     if (!product)
         return false;
     const DayNumber today = platform.now().day;
@@ -70,7 +70,7 @@ bool enterTransaction(Session& session, const EntryInput& input)
         return false;
     session.undoHistory.push_back({UndoKind::Entry, record, outcome.recorded});
     if (!showRecordInView(session, record))
-        session.view.Ledger.Page = lastPageOf(session.ledger.LiveCount());
+        session.view.Ledger.page = lastPageOf(session.ledger.LiveCount());
     session.view.ShownReport.reset();
     return true;
 }

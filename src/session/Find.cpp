@@ -13,8 +13,8 @@ namespace qinghe {
 
 namespace {
 
-constexpr std::int16_t kDateColumn = 0;
-constexpr std::int16_t kNameColumn = 1;
+constexpr int kDateColumn = 0;
+constexpr int kNameColumn = 1;
 
 char lowerAscii(char c)
 {
@@ -31,12 +31,12 @@ bool startsWithIgnoringCase(std::string_view text, std::string_view start)
     return true;
 }
 
-void turnToOrder(Session& session, std::int16_t column)
+void turnToOrder(Session& session, int column)
 {
     TableView& view = session.view.Ledger;
-    if (view.SortKey == column)
+    if (view.sortColumn == column)
         return;
-    clickHeader(view.SortKey, view.SortDesc, column);
+    clickHeader(view.sortColumn, view.descending, column);
     session.view.LedgerMark = -1;
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 const RecordIndexList& shownList(const Session& session)
 {
-    return session.index.RecordLists[static_cast<std::size_t>(session.view.Ledger.SortKey)];
+    return session.index.RecordLists[static_cast<std::size_t>(session.view.Ledger.sortColumn)];
 }
 
 std::int64_t shownCount(const Session& session)
@@ -26,14 +26,14 @@ std::optional<RecordItem> recordShownAt(const Session& session, std::int64_t sho
     const std::int64_t count = shownCount(session);
     if (shownIndex < 0 || shownIndex >= count)
         return std::nullopt;
-    const std::int64_t position = session.view.Ledger.SortDesc == 1 ? count - 1 - shownIndex : shownIndex;
+    const std::int64_t position = session.view.Ledger.descending ? count - 1 - shownIndex : shownIndex;
     const RecordItem* item = shownList(session).at(static_cast<std::size_t>(position));
     return item ? std::optional<RecordItem>(*item) : std::nullopt;
 }
 
 void markShownIndex(Session& session, std::int64_t shownIndex)
 {
-    session.view.Ledger.Page = static_cast<std::int32_t>(shownIndex / kRowsPerPage);
+    session.view.Ledger.page = static_cast<std::int32_t>(shownIndex / kRowsPerPage);
     session.view.LedgerMark = static_cast<std::int32_t>(shownIndex % kRowsPerPage);
 }
 
@@ -41,14 +41,14 @@ std::optional<std::int64_t> markedShownIndex(const Session& session)
 {
     if (session.view.LedgerMark < 0)
         return std::nullopt;
-    return static_cast<std::int64_t>(session.view.Ledger.Page) * kRowsPerPage + session.view.LedgerMark;
+    return static_cast<std::int64_t>(session.view.Ledger.page) * kRowsPerPage + session.view.LedgerMark;
 }
 
 bool markLedgerRow(Session& session, int row)
 {
     if (!session.view.ViewReady || row < 0 || row >= kRowsPerPage || row == session.view.LedgerMark)
         return false;
-    if (!recordShownAt(session, static_cast<std::int64_t>(session.view.Ledger.Page) * kRowsPerPage + row))
+    if (!recordShownAt(session, static_cast<std::int64_t>(session.view.Ledger.page) * kRowsPerPage + row))
         return false;
     session.view.LedgerMark = row;
     return true;
@@ -58,7 +58,7 @@ MarkMove moveLedgerMark(Session& session, int step)
 {
     if (!session.view.ViewReady || shownCount(session) == 0)
         return MarkMove::None;
-    const std::int64_t pageStart = static_cast<std::int64_t>(session.view.Ledger.Page) * kRowsPerPage;
+    const std::int64_t pageStart = static_cast<std::int64_t>(session.view.Ledger.page) * kRowsPerPage;
     std::int64_t target = 0;
     if (const std::optional<std::int64_t> marked = markedShownIndex(session))
         target = *marked + step;
@@ -66,9 +66,9 @@ MarkMove moveLedgerMark(Session& session, int step)
         target = step > 0 ? pageStart : std::min(pageStart + kRowsPerPage, shownCount(session)) - 1;
     if (!recordShownAt(session, target))
         return MarkMove::None;
-    const std::int32_t pageBefore = session.view.Ledger.Page;
+    const std::int32_t pageBefore = session.view.Ledger.page;
     markShownIndex(session, target);
-    return session.view.Ledger.Page == pageBefore ? MarkMove::Row : MarkMove::Page;
+    return session.view.Ledger.page == pageBefore ? MarkMove::Row : MarkMove::Page;
 }
 
 void explainHowToMark(Session& session)
@@ -89,7 +89,7 @@ bool showRecordInView(Session& session, const RecordItem& record)
     if (!position)
         return false;
     const std::int64_t index = static_cast<std::int64_t>(*position);
-    markShownIndex(session, session.view.Ledger.SortDesc == 1 ? shownCount(session) - 1 - index : index);
+    markShownIndex(session, session.view.Ledger.descending ? shownCount(session) - 1 - index : index);
     return true;
 }
 

@@ -44,7 +44,8 @@ DeletionResult undoEntry(Session& session)
     bool changed = false;
     while (step.count > 0) {
         const DeletionResult one = deleteRecord(session, record);
-        if (one == DeletionResult::Ended)
+        // An exit asked for meanwhile ends the run after this record; the rest stay.
+        if (one == DeletionResult::Ended || one == DeletionResult::ExitWaits)
             return one;
         if (one == DeletionResult::Unchanged)
             return changed ? DeletionResult::Deleted : DeletionResult::Unchanged;

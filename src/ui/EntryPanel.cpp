@@ -19,13 +19,13 @@ namespace qinghe {
 EntryPanel::EntryPanel(Session& session, EntryWidgets& widgets, PanelLinks& links)
     : session_(session), widgets_(widgets), links_(links)
 {
-    QObject::connect(widgets_.Command4, &QPushButton::clicked, [this] { open(); });
-    QObject::connect(widgets_.Command5, &QPushButton::clicked, [this] { confirm(); });
-    QObject::connect(widgets_.Command6, &QPushButton::clicked, [this] { close(); });
-    QObject::connect(widgets_.Command18, &QPushButton::clicked, [this] { toggleCalendar(); });
-    QObject::connect(widgets_.Calendar1, &QCalendarWidget::clicked, [this] { dayPicked(); });
-    QObject::connect(widgets_.Calendar1, &QCalendarWidget::activated, [this] { dayPicked(); });
-    QObject::connect(widgets_.Command4, &QPushButton::released, [this] { links_.restFocus(); });
+    QObject::connect(widgets_.Command4, &QPushButton::clicked, widgets_.Command4, [this] { open(); });
+    QObject::connect(widgets_.Command5, &QPushButton::clicked, widgets_.Command5, [this] { confirm(); });
+    QObject::connect(widgets_.Command6, &QPushButton::clicked, widgets_.Command6, [this] { close(); });
+    QObject::connect(widgets_.Command18, &QPushButton::clicked, widgets_.Command18, [this] { toggleCalendar(); });
+    QObject::connect(widgets_.Calendar1, &QCalendarWidget::clicked, widgets_.Calendar1, [this] { dayPicked(); });
+    QObject::connect(widgets_.Calendar1, &QCalendarWidget::activated, widgets_.Calendar1, [this] { dayPicked(); });
+    QObject::connect(widgets_.Command4, &QPushButton::released, widgets_.Command4, [this] { links_.restFocus(); });
     onEnterKey(widgets_.Combo2, [this] { confirm(); });
 }
 
@@ -33,14 +33,14 @@ void EntryPanel::fillProducts()
 {
     widgets_.Combo2->clear();
     for (const int slot : chooserSlots(session_.Products))
-        widgets_.Combo2->addItem(qtText(productChooserItem(session_.Products[static_cast<std::size_t>(slot)], slot)));
+        widgets_.Combo2->addItem(qtText(productChooserItem(session_.Products[static_cast<std::size_t>(slot)])), slot);
     widgets_.Combo2->setCurrentIndex(-1);
 }
 
 void EntryPanel::openFromKeyboard()
 {
     open();
-    if (isOpen())
+    if (session_.view.EntryOpen)
         widgets_.Combo2->setFocus();
 }
 
@@ -49,15 +49,11 @@ void EntryPanel::setButtonEnabled(bool enabled)
     widgets_.Command4->setEnabled(enabled);
 }
 
-bool EntryPanel::isOpen() const
-{
-    return !widgets_.Picture2->isHidden();
-}
-
 void EntryPanel::open()
 {
     if (!openEntry(session_))
         return;
+    session_.view.EntryOpen = true;
     links_.setEntryOpen(true);
     widgets_.Command4->setEnabled(false);
     widgets_.Picture2->show();
@@ -70,7 +66,9 @@ void EntryPanel::open()
 
 void EntryPanel::confirm()
 {
-    const std::string chosen = widgets_.Combo2->currentIndex() < 0 ? std::string() : widgets_.Combo2->currentText().toStdString();
+    std::optional<int> chosen;
+    if (widgets_.Combo2->currentIndex() >= 0)
+        chosen = widgets_.Combo2->currentData().toInt();
     const std::string date = widgets_.Text1->text().toStdString();
     const std::string time = widgets_.Text2->text().toStdString();
     const std::string quantity = widgets_.Text6->text().toStdString();
@@ -83,6 +81,7 @@ void EntryPanel::confirm()
 void EntryPanel::close()
 {
     widgets_.Calendar1->hide();
+    session_.view.EntryOpen = false;
     links_.setEntryOpen(false);
     widgets_.Command4->setEnabled(true);
     widgets_.Picture2->hide();

@@ -18,7 +18,6 @@ public:
     void openFromKeyboard();
     // "登  记" takes no clicks while another panel covers the list.
     void setButtonEnabled(bool enabled);
-    bool isOpen() const;
     // The panel closes without recording.
     void close();
 

@@ -31,13 +31,13 @@ LedgerApp::LedgerApp(Platform& platform, DataFolders folders)
       output_(session_, form1_),
       find_(session_, form1_.find, *this)
 {
-    QObject::connect(form1_.Command3, &QPushButton::clicked, [this] { exitRequested(); });
+    QObject::connect(form1_.Command3, &QPushButton::clicked, form1_.Command3, [this] { exitRequested(); });
     form1_.onCloseRequested = [this] { return exitRequested(); };
     onEnterKey(form1_.Tkey, [this] { entry_.openFromKeyboard(); });
-    QObject::connect(form1_.Command2, &QPushButton::clicked, [this] { settings_.open(); });
+    QObject::connect(form1_.Command2, &QPushButton::clicked, form1_.Command2, [this] { settings_.open(); });
     // The keyboard rests on the off-screen key box whenever no field needs it.
     for (QPushButton* button : {form1_.Command1, form1_.Command2, form1_.Command3})
-        QObject::connect(button, &QPushButton::released, [this] { restFocus(); });
+        QObject::connect(button, &QPushButton::released, button, [this] { restFocus(); });
     onFocusIn(form1_.Picture1, [this] { restFocus(); });
 
     // The marked row is worked on only while the list is in sight, as a double-click on it is.
@@ -87,15 +87,18 @@ void LedgerApp::ledgerReordered()
 {
     list_.placeMarkers();
     list_.showPageRange();
-    list_.ShowLedgerPage();
+    list_.showPage();
 }
 
 void LedgerApp::undoClicked()
 {
     if (!ledgerInSight())
         return;
-    if (undoNewest(session_) == DeletionResult::Deleted)
+    const DeletionResult result = undoNewest(session_);
+    if (result == DeletionResult::Deleted || result == DeletionResult::ExitWaits)
         ledgerChanged();
+    if (result == DeletionResult::ExitWaits)
+        exitAfterDeletion();
 }
 
 void LedgerApp::findClicked()
@@ -120,7 +123,7 @@ void LedgerApp::showLocked()
 {
     settings_.showLocked();
     catalogue_.close();
-    if (entry_.isOpen() && !mayOpenEntry(session_))
+    if (session_.view.EntryOpen && !mayOpenEntry(session_))
         entry_.close();
 }
 
@@ -162,7 +165,7 @@ void LedgerApp::showReady(ReportKind kind)
     list_.showRestored();
     report_.showPageRanges();
     report_.showRestored(kind);
-    totals_.ShowTotals();
+    totals_.showTotals();
 }
 
 bool LedgerApp::exitRequested()
@@ -176,10 +179,15 @@ bool LedgerApp::exitRequested()
 void LedgerApp::ledgerChanged()
 {
     list_.showPageRange();
-    list_.ShowLedgerPage();
+    list_.showPage();
     report_.showPageRanges();
     report_.reportSelected();
-    totals_.ShowTotals();
+    totals_.showTotals();
+}
+
+void LedgerApp::exitAfterDeletion()
+{
+    exitRequested();
 }
 
 void LedgerApp::restFocus()
@@ -216,8 +224,7 @@ void LedgerApp::administratorVerified()
 
 void LedgerApp::askForAdministrator()
 {
-    session_.dialog.Mode.clear();
-    dialog_.ShowAdminCheck();
+    dialog_.showAdminCheck(DialogPurpose::Verification);
 }
 
 void LedgerApp::setSettingsOpen(bool open)
@@ -235,8 +242,7 @@ void LedgerApp::askToConfirmDeleteAll()
 
 void LedgerApp::askForCatalogueEditing()
 {
-    session_.dialog.Mode = kCatalogueEditingMode;
-    dialog_.ShowAdminCheck();
+    dialog_.showAdminCheck(DialogPurpose::CatalogueEditing);
 }
 
 void LedgerApp::openCatalogueEditor()

@@ -1,7 +1,6 @@
 #include "FileFixtures.h"
 #include "ScriptedFixtures.h"
 
-#include "catalogue/PickerItems.h"
 #include "session/Entry.h"
 #include "session/Exit.h"
 #include "session/Undo.h"
@@ -162,8 +161,7 @@ TEST_F(SessionOperations, UndoOfAnEntryWhoseRecordIsGoneIsToldAndDropped)
     fixtures::writeWholeFile(program.path() + "/" + std::string(kCatalogueFileName), *record);
     startUp(session, screen);
     session.access.AdministratorVerified = true;
-    const std::string chosen = productChooserItem(apple, 1);
-    ASSERT_TRUE(enterTransaction(session, {chosen, "2025年01月01日", "08:00", "1"}));
+    ASSERT_TRUE(enterTransaction(session, {1, "2025年01月01日", "08:00", "1"}));
     ASSERT_EQ(session.undoHistory.size(), 1U);
     // Deleted by a way that leaves no step of its own.
     ASSERT_EQ(deleteRecord(session, {dayFromCivil(2025, 1, 1), 480, 1}), DeletionResult::Deleted);
