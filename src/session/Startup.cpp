@@ -1,17 +1,19 @@
 #include "session/Startup.h"
 
-#include "access/SettingsLoad.h"
 #include "catalogue/CatalogueLoad.h"
 #include "index/IndexBuild.h"
 #include "ledger/LedgerLoad.h"
 #include "session/CopiesAtStart.h"
+#include "session/CopyRulesAtStart.h"
 #include "session/Messages.h"
 #include "session/Permissions.h"
 #include "session/PrimaryLoad.h"
 #include "session/ViewStateFile.h"
 #include "storage/StartupTexts.h"
 #include "storage/InstalledFiles.h"
+#include "storage/MirrorOwnership.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -28,6 +30,12 @@ bool endedWith(Platform& platform, const std::optional<std::string>& message)
     if (message)
         endWith(platform, *message);
     return message.has_value();
+}
+
+bool recordsBeyondCatalogue(const Ledger& ledger, int wholeSlots)
+{
+    return wholeSlots < kCatalogueSlots
+        && std::ranges::any_of(ledger.Records, [&](const LedgerRecord& record) { return record.product > wholeSlots; });
 }
 
 // True when the index is built and the window may be used.
@@ -59,8 +67,10 @@ bool booksAreThere(Session& session)
     for (const std::string_view name : {kLedgerFileName, kSettingsFileName, kCatalogueFileName, kViewStateFileName})
         if (platform.accessOf(folders.programFile(name)) != FileAccess::Missing)
             return true;
+    // Read before anything is written, even the lock file, so that No leaves the folder as it was.
+    const DataFolders served{folders.program, mirrorFolderServing(platform, folders.program, folders.mirror)};
     for (const std::string_view name : {kLedgerMirrorName, kSettingsMirrorName})
-        if (platform.accessOf(folders.mirrorFile(name)) != FileAccess::Missing)
+        if (platform.accessOf(served.mirrorFile(name)) != FileAccess::Missing)
             return true;
     if (platform.showMessage(std::string(texts::kMessageTitle), std::string(kNoBooksHereQuestion), MessageIcon::Question,
                              MessageButtons::YesNo)
@@ -83,13 +93,15 @@ void startUp(Session& session, StartupScreen& screen)
     Platform& platform = session.platform;
     if (!booksAreThere(session))
         return;
-    if (endedWith(platform, store.claimSingleInstance()) || endedWith(platform, store.claimExistingMirrors())
-        || endedWith(platform, store.restoreMissingPrimaries()) || endedWith(platform, store.openPrimaries()))
+    if (endedWith(platform, store.claimSingleInstance()))
+        return;
+    store.serveOwnMirrorFolder();
+    if (endedWith(platform, store.claimExistingMirrors())
+        || endedWith(platform, store.restoreMissingPrimaries()) || endedWith(platform, store.openPrimaries())
+        || endedWith(platform, store.checkViewStateFile()))
         return;
     std::int32_t storedLiveCount = 0;
-    if (!loadPrimary(session, MirroredFile::Settings, [&](std::span<const std::byte> bytes) {
-            return loadSettings(bytes, session.access, storedLiveCount);
-        }))
+    if (!loadPrimary(session, MirroredFile::Settings, settingsCopyRules(session, storedLiveCount)))
         return;
     rewriteTickedPermissions(session);
     session.dialog.AdminCopy = session.access.AdminPassword;
@@ -101,18 +113,21 @@ void startUp(Session& session, StartupScreen& screen)
     if (!catalogue.damagedSlots.empty())
         showStop(platform, damagedProductsMessage(catalogue.damagedSlots));
     screen.showCatalogue();
-    if (!loadPrimary(session, MirroredFile::Ledger, [&](std::span<const std::byte> bytes) {
-            return loadLedger(bytes, storedLiveCount, session.Products, session.ledger);
-        }))
+    if (!offerSettingsMirrorForCount(session, storedLiveCount)
+        || !loadPrimary(session, MirroredFile::Ledger, ledgerCopyRules(session, storedLiveCount)))
         return;
     // Records without their catalogue count for nothing until the products are entered again.
-    if (catalogue.createdEmpty && session.ledger.LiveCount() > 0)
+    if (catalogue.missing && session.ledger.LiveCount() > 0)
         showStop(platform, texts::kCatalogueRecreated);
+    else if (!catalogue.missing && recordsBeyondCatalogue(session.ledger, catalogue.wholeSlots))
+        showStop(platform, catalogueCutShortMessage(catalogue.wholeSlots));
     screen.showPageRanges();
     if (!buildIndex(session, screen))
         return;
     screen.showReady(restoreViewState(session));
     reconcileLiveCount(store, session.ledger);
+    if (catalogue.missing)
+        createMissingCatalogue(platform, store.folders());
     store.openMirrors();
     keepCopiesAtStart(session);
 }
