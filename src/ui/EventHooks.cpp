@@ -27,9 +27,14 @@ private:
 
 } // namespace
 
+void filterEvents(QWidget* widget, std::function<bool(QEvent*)> filter)
+{
+    new EventHook(widget, std::move(filter));
+}
+
 void onEnterKey(QWidget* widget, std::function<void()> action)
 {
-    new EventHook(widget, [action = std::move(action)](QEvent* event) {
+    filterEvents(widget, [action = std::move(action)](QEvent* event) {
         if (event->type() != QEvent::KeyPress)
             return false;
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -78,7 +83,7 @@ void passShortcutOn(QWidget* widget, const QKeySequence& keys)
 
 void onFocusIn(QWidget* widget, std::function<void()> action)
 {
-    new EventHook(widget, [action = std::move(action)](QEvent* event) {
+    filterEvents(widget, [action = std::move(action)](QEvent* event) {
         if (event->type() == QEvent::FocusIn)
             action();
         return false;

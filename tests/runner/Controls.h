@@ -20,6 +20,11 @@ void clickControl(QWidget* control);
 void doubleClickControl(QWidget* control);
 void typeInto(QWidget* control, const std::string& text);
 void pressKey(QWidget* control, const std::string& key);
+// A key pressed in `window` wherever its keyboard focus rests, without moving it first; a hidden
+// or disabled window takes no keys.
+void pressKeyAtFocus(QWidget* window, const std::string& key);
+// The mouse wheel turned over the control, `notches` away from the operator (negative: towards).
+void turnWheel(QWidget* control, int notches);
 void chooseItem(QWidget* control, int index);
 void chooseItemByPrefix(QWidget* control, const std::string& prefix);
 void setTicked(QWidget* control, bool ticked);

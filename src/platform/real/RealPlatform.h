@@ -24,6 +24,7 @@ public:
     void letEventsRun() override;
     [[noreturn]] void endProcess() override;
     [[noreturn]] void restartProcess() override;
+    [[noreturn]] void refuseStart() override;
     bool processEnded() const override { return false; }
 
 private:
