@@ -2,7 +2,9 @@
 
 #include "reports/WholeReport.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <map>
 
 namespace qinghe {
@@ -26,12 +28,18 @@ ReportChart reportChart(ReportKind kind, const std::vector<ReportRow>& rows)
         ++uses[fullPeriodOf(row)];
     ReportChart chart{std::string(captionOf(kind)) + " " + std::string(kAmountColumnHeader), {}};
     chart.bars.reserve(rows.size());
+    double longest = 0;
     for (const ReportRow& row : rows) {
         std::string name = fullPeriodOf(row);
         if (uses[name] > 1 && row.productTag)
             name += "（" + *row.productTag + "号）";
         chart.bars.push_back({name + "  " + row.amount, barLength(row.amount)});
+        longest = std::max(longest, std::abs(chart.bars.back().length));
     }
+    const double shortest = longest * kSmallestBarShare;
+    for (ChartBar& bar : chart.bars)
+        if (bar.length != 0 && std::abs(bar.length) < shortest)
+            bar.length = std::copysign(shortest, bar.length);
     return chart;
 }
 

@@ -4,6 +4,9 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include <algorithm>
+#include <vector>
+
 namespace qinghe {
 
 namespace {
@@ -24,17 +27,27 @@ private:
 
 } // namespace
 
-void onEnterKey(QWidget* widget, std::function<void()> action)
+void onEvent(QWidget* widget, std::function<bool(QEvent*)> handle)
 {
-    new EventHook(widget, [action = std::move(action)](QEvent* event) {
+    new EventHook(widget, std::move(handle));
+}
+
+void onKeys(QWidget* widget, std::initializer_list<int> keys, std::function<void(int key)> action)
+{
+    new EventHook(widget, [wanted = std::vector<int>(keys), action = std::move(action)](QEvent* event) {
         if (event->type() != QEvent::KeyPress)
             return false;
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        if (std::find(wanted.begin(), wanted.end(), key) == wanted.end())
             return false;
-        action();
+        action(key);
         return true;
     });
+}
+
+void onEnterKey(QWidget* widget, std::function<void()> action)
+{
+    onKeys(widget, {Qt::Key_Return, Qt::Key_Enter}, [action = std::move(action)](int) { action(); });
 }
 
 void onFocusIn(QWidget* widget, std::function<void()> action)

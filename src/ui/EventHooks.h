@@ -3,11 +3,19 @@
 #include <QObject>
 
 #include <functional>
+#include <initializer_list>
 
+class QEvent;
 class QWidget;
 
 namespace qinghe {
 
+// Runs `handle` for every event that reaches `widget`, also from a child that leaves it unused;
+// an event it returns true for goes no further.
+void onEvent(QWidget* widget, std::function<bool(QEvent*)> handle);
+// Runs `action` with the key when one of `keys` is pressed in `widget`, or in a child that leaves
+// it unused; the key goes no further.
+void onKeys(QWidget* widget, std::initializer_list<int> keys, std::function<void(int key)> action);
 // Runs `action` when Enter is pressed in `widget`; the key goes no further.
 void onEnterKey(QWidget* widget, std::function<void()> action);
 // Runs `action` when `widget` receives the keyboard focus.

@@ -38,10 +38,16 @@ QPushButton* placedButton(QWidget* parent, const char* name, const char* caption
 
 } // namespace
 
+namespace {
+
+constexpr auto kVerificationTitle = "管理员验证";
+
+} // namespace
+
 Form2::Form2()
 {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("管理员验证"));
+    setWindowTitle(QString::fromUtf8(kVerificationTitle));
     setFixedSize(296, 172);
 
     Check1 = named(new QCheckBox(QStringLiteral("我是管理员"), this), QLatin1String("Check1"));
@@ -78,12 +84,28 @@ void Form2::switchToFirstRun()
     Command3->raise();
 }
 
+void Form2::switchToVerification()
+{
+    setWindowTitle(QString::fromUtf8(kVerificationTitle));
+    Command3->hide();
+    Text2->hide();
+    Label2->hide();
+    Label1->show();
+    Check1->show();
+}
+
 QPushButton* Form2::confirmPlaceButton() const
 {
     for (QPushButton* special : {Command3, Command5})
         if (!special->isHidden())
             return special;
     return Command1;
+}
+
+void Form2::reject()
+{
+    if (!Command4->isHidden())
+        Command4->click();
 }
 
 void Form2::closeEvent(QCloseEvent* event)

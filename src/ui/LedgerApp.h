@@ -12,6 +12,7 @@
 #include "ui/ReportOutputPanel.h"
 #include "ui/ReportPanel.h"
 #include "ui/SettingsPanel.h"
+#include "ui/TablePaging.h"
 #include "ui/TotalsPanel.h"
 
 namespace qinghe {
@@ -65,6 +66,7 @@ private:
     CataloguePanel catalogue_;
     TotalsPanel totals_;
     ReportOutputPanel output_;
+    TablePaging paging_;
 };
 
 } // namespace qinghe

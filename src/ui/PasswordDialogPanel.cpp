@@ -34,6 +34,8 @@ void PasswordDialogPanel::showAtStart()
     if (session_.dialog.AdminCopy == kPasswordNotSet)
         dialog_.switchToFirstRun();
     dialog_.show();
+    // Typing the password and pressing Enter is all a start needs.
+    dialog_.Text1->setFocus();
 }
 
 void PasswordDialogPanel::openForAdministrator()
@@ -68,8 +70,11 @@ void PasswordDialogPanel::identityToggled()
     const PasswordPrompt prompt = promptFor(dialog_.Check1->isChecked(), session_.dialog.AccessCopy);
     dialog_.Label1->setText(qtText(promptText(prompt)));
     dialog_.Text1->setVisible(prompt != PasswordPrompt::NoAccessPassword);
+    // After a click on "我是管理员" the password goes straight into the box, where there is one.
     if (prompt == PasswordPrompt::NoAccessPassword)
         dialog_.Command1->setFocus();
+    else
+        dialog_.Text1->setFocus();
 }
 
 void PasswordDialogPanel::refuseTypedPassword()
@@ -125,12 +130,8 @@ void PasswordDialogPanel::setPasswordClicked()
     dialog_.hide();
     session_.access.AdministratorVerified = true;
     links_.administratorVerified();
-    dialog_.Command3->hide();
-    dialog_.Text2->hide();
-    dialog_.Label2->hide();
+    dialog_.switchToVerification();
     dialog_.Text1->clear();
-    dialog_.Label1->show();
-    dialog_.Check1->show();
 }
 
 void PasswordDialogPanel::cancelClicked()

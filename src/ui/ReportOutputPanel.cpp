@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QKeySequence>
 #include <QMenu>
+#include <QPushButton>
 #include <QToolButton>
 
 namespace qinghe {
@@ -47,6 +48,8 @@ ReportOutputPanel::ReportOutputPanel(Session& session, Form1& form) : session_(s
     menuButton_->setGeometry(selector.left() - kMenuButtonGap - kMenuButtonWidth, selector.top(), kMenuButtonWidth,
                              selector.height());
     menuButton_->setPopupMode(QToolButton::InstantPopup);
+    // In the Tab round where it stands, between "个人设置" and the selector.
+    QWidget::setTabOrder(form.Command2, menuButton_);
     auto* menu = new QMenu(menuButton_);
     menuButton_->setMenu(menu);
 
@@ -97,9 +100,7 @@ void ReportOutputPanel::showChart()
         chart_ = new ReportChartWindow(&form_);
     if (!drawChart())
         return;
-    chart_->show();
-    chart_->raise();
-    chart_->activateWindow();
+    chart_->showBeside(form_);
 }
 
 bool ReportOutputPanel::drawChart()

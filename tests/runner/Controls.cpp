@@ -17,6 +17,10 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QToolButton>
+#include <QWheelEvent>
+
+#include <cstdlib>
+#include <map>
 
 namespace qinghe::scenario {
 
@@ -150,22 +154,59 @@ void typeInto(QWidget* control, const std::string& typed)
     box->insert(QString::fromStdString(typed));
 }
 
-void pressKey(QWidget* control, const std::string& key)
+namespace {
+
+void sendKey(QWidget* control, const std::map<std::string, int>& known, const std::string& key)
 {
-    int code = 0;
-    if (key == "Enter")
-        code = Qt::Key_Return;
-    else if (key == "Escape")
-        code = Qt::Key_Escape;
-    else if (key == "Tab")
-        code = Qt::Key_Tab;
-    else
+    const auto found = known.find(key);
+    if (found == known.end())
         unreadable("unknown key " + key);
+    const int code = found->second;
     control->setFocus(Qt::OtherFocusReason);
-    QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, key == "Enter" ? QStringLiteral("\r") : QString());
+    QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, code == Qt::Key_Return ? QStringLiteral("\r") : QString());
     QApplication::sendEvent(control, &press);
     QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier);
     QApplication::sendEvent(control, &release);
+}
+
+} // namespace
+
+void pressKey(QWidget* control, const std::string& key)
+{
+    static const std::map<std::string, int> keys{{"Enter", Qt::Key_Return}, {"Escape", Qt::Key_Escape}, {"Tab", Qt::Key_Tab}};
+    sendKey(control, keys, key);
+}
+
+void pressPagingKey(QWidget* control, const std::string& key)
+{
+    static const std::map<std::string, int> keys{
+        {"PageUp", Qt::Key_PageUp}, {"PageDown", Qt::Key_PageDown}, {"Home", Qt::Key_Home}, {"End", Qt::Key_End}};
+    sendKey(control, keys, key);
+}
+
+namespace {
+
+// One notch; an event made here is not passed on to the parents as the window system's own is.
+void turnWheelOneNotch(QWidget* control, int direction)
+{
+    QPointF at(control->width() / 2.0, control->height() / 2.0);
+    for (QWidget* widget = control; widget != nullptr; widget = widget->parentWidget()) {
+        QWheelEvent turn(at, widget->mapToGlobal(at), QPoint(), QPoint(0, 120 * direction), Qt::NoButton, Qt::NoModifier,
+                         Qt::NoScrollPhase, false);
+        QApplication::sendEvent(widget, &turn);
+        if (turn.isAccepted() || widget->isWindow())
+            return;
+        at += widget->pos();
+    }
+}
+
+} // namespace
+
+void turnWheel(QWidget* control, int notches)
+{
+    // The window system sends one event a notch.
+    for (int turned = 0; turned < std::abs(notches); ++turned)
+        turnWheelOneNotch(control, notches > 0 ? 1 : -1);
 }
 
 void chooseItem(QWidget* control, int index)

@@ -20,6 +20,11 @@ void clickControl(QWidget* control);
 void doubleClickControl(QWidget* control);
 void typeInto(QWidget* control, const std::string& text);
 void pressKey(QWidget* control, const std::string& key);
+// PageUp, PageDown, Home or End, pressed as `pressKey` presses its keys.
+void pressPagingKey(QWidget* control, const std::string& key);
+// The mouse wheel turned over the control by `notches`, away from the operator when positive; the
+// control and then its parents are offered the turn until one takes it, as on a screen.
+void turnWheel(QWidget* control, int notches);
 void chooseItem(QWidget* control, int index);
 void chooseItemByPrefix(QWidget* control, const std::string& prefix);
 void setTicked(QWidget* control, bool ticked);
