@@ -2,12 +2,10 @@
 #include "app/DataFolderLocation.h"
 #include "platform/real/RealPlatform.h"
 #include "ui/LedgerApp.h"
+#include "ui/QtInChinese.h"
 
 #include <QApplication>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 #include <cstdio>
 #include <optional>
@@ -40,12 +38,10 @@ int main(int argc, char** argv)
         break;
     }
 
+    qinghe::QtInChinese::chooseLocale();
     QApplication application(argc, argv);
     // Qt's own buttons and dialogs (是/否, 确定, the save and print dialogs) speak Chinese too.
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexts);
+    const qinghe::QtInChinese qtInChinese;
     // The run ends only through the program's own exits, never because a window closed.
     QApplication::setQuitOnLastWindowClosed(false);
     QGuiApplication::setDesktopFileName(QLatin1String(kDesktopName));

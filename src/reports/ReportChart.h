@@ -12,7 +12,7 @@ namespace qinghe {
 // amount exactly as the report shows it, and its length: the amount, drawn at least
 // kSmallestBarShare of the longest bar's length when it is not zero, so that a small amount
 // beside a large one still shows a bar.
-inline constexpr double kSmallestBarShare = 0.01;
+inline constexpr double kSmallestBarShare = 0.03;
 struct ChartBar {
     std::string category;
     double length = 0;

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QToolButton>
@@ -265,6 +266,8 @@ void chooseMenuItem(QWidget* control, const std::string& prefix)
 {
     QList<QAction*> items = control->actions();
     if (auto* button = qobject_cast<QToolButton*>(control); button != nullptr && button->menu() != nullptr)
+        items = button->menu()->actions();
+    if (auto* button = qobject_cast<QPushButton*>(control); button != nullptr && button->menu() != nullptr)
         items = button->menu()->actions();
     const QString wanted = QString::fromStdString(prefix);
     for (QAction* item : items)
