@@ -12,6 +12,8 @@ namespace qinghe {
 
 namespace {
 
+// The title of every opening but a first run's.
+constexpr auto kVerificationTitle = "管理员验证";
 constexpr int kConfirmPlaceLeft = 128;
 constexpr int kCancelPlaceLeft = 24;
 constexpr int kButtonTop = 128;
@@ -35,12 +37,6 @@ QPushButton* placedButton(QWidget* parent, const char* name, const char* caption
     created->setAutoDefault(false);
     return created;
 }
-
-} // namespace
-
-namespace {
-
-constexpr auto kVerificationTitle = "管理员验证";
 
 } // namespace
 
