@@ -115,7 +115,8 @@ void ReportChartWindow::placeBeside(QWidget& mainWindow)
     if (std::max(roomRight(), roomLeft()) < kNarrowestWidth &&
         screenArea.width() - mainWindow.frameGeometry().width() - kWindowGap - frame.width() >= kNarrowestWidth)
         mainWindow.move(screenArea.left(), mainWindow.y());
-    const bool onTheRight = roomRight() >= roomLeft();
+    // On the right, where the eye goes on from the report, unless the left has clearly more room.
+    const bool onTheRight = roomRight() >= std::min(roomLeft(), kPreferredWidth) - kWindowGap;
     const int width = std::clamp(onTheRight ? roomRight() : roomLeft(), kNarrowestWidth, kPreferredWidth);
     const QRect main = mainWindow.frameGeometry();
     const int left = onTheRight ? main.right() + 1 + kWindowGap : main.left() - kWindowGap - frame.width() - width;
