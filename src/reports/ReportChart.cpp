@@ -3,7 +3,6 @@
 #include "reports/WholeReport.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <map>
 
@@ -11,12 +10,10 @@ namespace qinghe {
 
 namespace {
 
-// The shown "0.00" amount as a bar length; the caption keeps the exact text.
-double barLength(const std::string& amount)
+// The shown amount as a bar length in yuan; the caption keeps the exact text.
+double barLength(Currency amount)
 {
-    double value = 0;
-    std::from_chars(amount.data(), amount.data() + amount.size(), value);
-    return value;
+    return static_cast<double>(amount.tenThousandths()) / Currency::kScale;
 }
 
 } // namespace
@@ -31,15 +28,18 @@ ReportChart reportChart(ReportKind kind, const std::vector<ReportRow>& rows)
     double longest = 0;
     for (const ReportRow& row : rows) {
         std::string name = fullPeriodOf(row);
-        if (uses[name] > 1 && row.productTag)
-            name += "（" + *row.productTag + "号）";
-        chart.bars.push_back({name + "  " + row.amount, barLength(row.amount)});
+        if (uses[name] > 1 && row.product)
+            name += "（" + std::to_string(*row.product) + "号）";
+        chart.bars.push_back({name + "  " + row.amountText(), barLength(row.amount)});
         longest = std::max(longest, std::abs(chart.bars.back().length));
     }
+    // An amount whose caption reads 0.00 keeps its length, too short to see, as the caption says.
     const double shortest = longest * kSmallestBarShare;
-    for (ChartBar& bar : chart.bars)
-        if (bar.length != 0 && std::abs(bar.length) < shortest)
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        ChartBar& bar = chart.bars[i];
+        if (rows[i].amount.cents() != 0 && std::abs(bar.length) < shortest)
             bar.length = std::copysign(shortest, bar.length);
+    }
     return chart;
 }
 

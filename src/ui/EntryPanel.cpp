@@ -16,10 +16,10 @@ namespace qinghe {
 EntryPanel::EntryPanel(Session& session, EntryWidgets& widgets, PanelLinks& links)
     : session_(session), widgets_(widgets), links_(links)
 {
-    QObject::connect(widgets_.Command4, &QPushButton::clicked, [this] { open(); });
-    QObject::connect(widgets_.Command5, &QPushButton::clicked, [this] { confirm(); });
-    QObject::connect(widgets_.Command6, &QPushButton::clicked, [this] { close(); });
-    QObject::connect(widgets_.Command4, &QPushButton::released, [this] { links_.restFocus(); });
+    QObject::connect(widgets_.Command4, &QPushButton::clicked, widgets_.Command4, [this] { open(); });
+    QObject::connect(widgets_.Command5, &QPushButton::clicked, widgets_.Command5, [this] { confirm(); });
+    QObject::connect(widgets_.Command6, &QPushButton::clicked, widgets_.Command6, [this] { close(); });
+    QObject::connect(widgets_.Command4, &QPushButton::released, widgets_.Command4, [this] { links_.restFocus(); });
     // Enter confirms from any field of the panel, so that a corrected date or time needs no mouse;
     // Esc cancels, also in the picker, which would take it for a letter to search by.
     for (QWidget* field : std::initializer_list<QWidget*>{widgets_.Combo2, widgets_.Text1, widgets_.Text2})
@@ -30,14 +30,14 @@ EntryPanel::EntryPanel(Session& session, EntryWidgets& widgets, PanelLinks& link
 void EntryPanel::fillProducts()
 {
     for (const int slot : chooserSlots(session_.Products))
-        widgets_.Combo2->addItem(qtText(productChooserItem(session_.Products[static_cast<std::size_t>(slot)], slot)));
+        widgets_.Combo2->addItem(qtText(productChooserItem(session_.Products[static_cast<std::size_t>(slot)])), slot);
     widgets_.Combo2->setCurrentIndex(-1);
 }
 
 void EntryPanel::openFromKeyboard()
 {
     open();
-    if (!widgets_.Picture2->isHidden())
+    if (session_.view.EntryOpen)
         widgets_.Combo2->setFocus();
 }
 
@@ -56,6 +56,7 @@ void EntryPanel::open()
 {
     if (!mayOpenEntry(session_))
         return;
+    session_.view.EntryOpen = true;
     links_.setEntryOpen(true);
     widgets_.Command4->setEnabled(false);
     widgets_.Picture2->show();
@@ -67,7 +68,9 @@ void EntryPanel::open()
 
 void EntryPanel::confirm()
 {
-    const std::string chosen = widgets_.Combo2->currentIndex() < 0 ? std::string() : widgets_.Combo2->currentText().toStdString();
+    std::optional<int> chosen;
+    if (widgets_.Combo2->currentIndex() >= 0)
+        chosen = widgets_.Combo2->currentData().toInt();
     const std::string date = widgets_.Text1->text().toStdString();
     const std::string time = widgets_.Text2->text().toStdString();
     if (!enterTransaction(session_, {chosen, date, time}))
@@ -78,6 +81,7 @@ void EntryPanel::confirm()
 
 void EntryPanel::close()
 {
+    session_.view.EntryOpen = false;
     links_.setEntryOpen(false);
     widgets_.Command4->setEnabled(true);
     widgets_.Picture2->hide();

@@ -1,7 +1,6 @@
 #include "ui/Form1.h"
 
 #include "ledger/LedgerColumns.h"
-#include "ledger/SortOrder.h"
 #include "reports/ReportKinds.h"
 #include "ui/ClickableLabel.h"
 #include "ui/ControlNames.h"
@@ -91,6 +90,12 @@ struct TableColumn {
     int left;
     int width;
 };
+
+// The left edge of the sort arrows: 18 pixels inside the header's right edge.
+constexpr int sortArrowLeft(int headerLeft, int headerWidth)
+{
+    return headerLeft + headerWidth - 18;
+}
 
 ClickableLabel* tableLabel(QWidget* panel, const QString& name, const QString& text, QRect place)
 {

@@ -90,14 +90,6 @@ void Form2::switchToVerification()
     Check1->show();
 }
 
-QPushButton* Form2::confirmPlaceButton() const
-{
-    for (QPushButton* special : {Command3, Command5})
-        if (!special->isHidden())
-            return special;
-    return Command1;
-}
-
 void Form2::reject()
 {
     if (!Command4->isHidden())

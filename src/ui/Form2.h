@@ -22,8 +22,6 @@ public:
     void switchToFirstRun();
     // Once the first password is set: the dialog asks for a password, under its own title.
     void switchToVerification();
-    // The button shown in the confirm place: "确定设置", "确认删除" or "确认".
-    QPushButton* confirmPlaceButton() const;
 
     QCheckBox* Check1;
     QLabel* Label1;

@@ -23,15 +23,15 @@ LedgerApp::LedgerApp(Platform& platform, DataFolders folders)
       output_(session_, form1_),
       paging_(form1_)
 {
-    QObject::connect(form1_.Command3, &QPushButton::clicked, [this] { exitRequested(); });
+    QObject::connect(form1_.Command3, &QPushButton::clicked, form1_.Command3, [this] { exitRequested(); });
     form1_.onCloseRequested = [this] { return exitRequested(); };
     onEnterKey(form1_.Tkey, [this] { entry_.openFromKeyboard(); });
     // Esc, from whichever control of the main window has the focus, never ends the run.
     onKeys(&form1_, {Qt::Key_Escape}, [this](int) { entry_.cancelFromKeyboard(); });
-    QObject::connect(form1_.Command2, &QPushButton::clicked, [this] { settings_.open(); });
+    QObject::connect(form1_.Command2, &QPushButton::clicked, form1_.Command2, [this] { settings_.open(); });
     // The keyboard rests on the off-screen key box whenever no field needs it.
     for (QPushButton* button : {form1_.Command1, form1_.Command2, form1_.Command3})
-        QObject::connect(button, &QPushButton::released, [this] { restFocus(); });
+        QObject::connect(button, &QPushButton::released, button, [this] { restFocus(); });
     onFocusIn(form1_.Picture1, [this] { restFocus(); });
 }
 
@@ -68,7 +68,7 @@ void LedgerApp::showReady(ReportKind kind)
     list_.showRestored();
     report_.showPageRanges();
     report_.showRestored(kind);
-    totals_.ShowTotals();
+    totals_.showTotals();
 }
 
 bool LedgerApp::exitRequested()
@@ -82,10 +82,15 @@ bool LedgerApp::exitRequested()
 void LedgerApp::ledgerChanged()
 {
     list_.showPageRange();
-    list_.ShowLedgerPage();
+    list_.showPage();
     report_.showPageRanges();
     report_.reportSelected();
-    totals_.ShowTotals();
+    totals_.showTotals();
+}
+
+void LedgerApp::exitAfterDeletion()
+{
+    exitRequested();
 }
 
 void LedgerApp::restFocus()
@@ -120,8 +125,7 @@ void LedgerApp::administratorVerified()
 
 void LedgerApp::askForAdministrator()
 {
-    session_.dialog.Mode.clear();
-    dialog_.ShowAdminCheck();
+    dialog_.showAdminCheck(DialogPurpose::Verification);
 }
 
 void LedgerApp::setSettingsOpen(bool open)
@@ -139,8 +143,7 @@ void LedgerApp::askToConfirmDeleteAll()
 
 void LedgerApp::askForCatalogueEditing()
 {
-    session_.dialog.Mode = kCatalogueEditingMode;
-    dialog_.ShowAdminCheck();
+    dialog_.showAdminCheck(DialogPurpose::CatalogueEditing);
 }
 
 void LedgerApp::openCatalogueEditor()

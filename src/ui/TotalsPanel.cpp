@@ -12,7 +12,7 @@ TotalsPanel::TotalsPanel(Session& session, TotalsWidgets& widgets) : session_(se
     widgets_.Label6.back()->setToolTip(qtText(kOtherRecordsToolTip));
 }
 
-void TotalsPanel::ShowTotals()
+void TotalsPanel::showTotals()
 {
     const Ledger& ledger = session_.ledger;
     const TotalsLine line = totalsLine(ledger.IncomeTotal, ledger.ExpenseTotal, ledger.LiveCount(), session_.index.ExpenseRecordCount);
