@@ -57,7 +57,7 @@ std::optional<std::string> storeCatalogueRow(Session& session, int row, std::str
     }
     const Product product{std::string(name), price.toFloat()};
     const std::optional<CatalogueRecordBytes> bytes = encodeCatalogueRecord({product.name, product.price});
-    if (!bytes || !session.catalogueEdit->writeAt(rowOffset(row), *bytes)) {
+    if (!bytes || !writeOrPutBack(*session.catalogueEdit, rowOffset(row), *bytes)) {
         reportWrite(platform, WriteResult::PrimaryFailed);
         return std::nullopt;
     }
