@@ -17,9 +17,10 @@ void closeCatalogueEditor(Session& session);
 // an empty slot.
 Product readCatalogueRow(Session& session, int row);
 
-// "修改": stores the product typed for the selected row (-1 when none is selected). The new
-// text of the row when it was stored, with a beep; nullopt when it was refused or could not be
-// written, and the operator was told.
+// "修改": stores the product typed for the selected row (-1 when none is selected). A change to a
+// product that has live records is asked about first. The new text of the row when it was
+// stored, with a beep; nullopt when it was refused, not agreed to or could not be written, and
+// the operator was told.
 std::optional<std::string> storeCatalogueRow(Session& session, int row, std::string_view name, std::string_view priceText);
 
 } // namespace qinghe

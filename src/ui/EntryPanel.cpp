@@ -8,10 +8,41 @@
 
 #include <QComboBox>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace qinghe {
+
+namespace {
+
+// The closed picker would change its row on the wheel, the arrow keys and typed letters, with no
+// list on screen: a touch of the wheel over the panel that just opened chose its first product.
+// A product is chosen from the opened list only (a click, Space, F4 or Alt+Down opens it).
+bool changesTheClosedPicker(QEvent* event)
+{
+    if (event->type() == QEvent::Wheel)
+        return true;
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    switch (key->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        return !(key->modifiers() & Qt::AltModifier);
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return true;
+    case Qt::Key_Space:
+        return false;
+    default:
+        return !key->text().isEmpty() && key->text().at(0).isPrint();
+    }
+}
+
+} // namespace
 
 EntryPanel::EntryPanel(Session& session, EntryWidgets& widgets, PanelLinks& links)
     : session_(session), widgets_(widgets), links_(links)
@@ -25,6 +56,8 @@ EntryPanel::EntryPanel(Session& session, EntryWidgets& widgets, PanelLinks& link
     for (QWidget* field : std::initializer_list<QWidget*>{widgets_.Combo2, widgets_.Text1, widgets_.Text2})
         onKeys(field, {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape},
                [this](int key) { key == Qt::Key_Escape ? close() : confirm(); });
+    filterEvents(widgets_.Combo2, changesTheClosedPicker);
+    QObject::connect(widgets_.Combo2, &QComboBox::activated, widgets_.Combo2, [this](int row) { chosenRow_ = row; });
 }
 
 void EntryPanel::fillProducts()
@@ -61,6 +94,8 @@ void EntryPanel::open()
     widgets_.Command4->setEnabled(false);
     widgets_.Picture2->show();
     widgets_.Picture2->raise();
+    // The picker shows the product the operator last chose in this run, or none.
+    widgets_.Combo2->setCurrentIndex(chosenRow_);
     const LocalDateTime now = session_.platform.now();
     widgets_.Text1->setText(qtText(entryDateText(now)));
     widgets_.Text2->setText(qtText(entryTimeText(now)));
@@ -68,9 +103,15 @@ void EntryPanel::open()
 
 void EntryPanel::confirm()
 {
+    // Only a row the operator chose is booked. Should anything else have moved the picker, it
+    // shows the operator's choice again and nothing is booked on what was on screen.
+    if (widgets_.Combo2->currentIndex() != chosenRow_) {
+        widgets_.Combo2->setCurrentIndex(chosenRow_);
+        return;
+    }
     std::optional<int> chosen;
-    if (widgets_.Combo2->currentIndex() >= 0)
-        chosen = widgets_.Combo2->currentData().toInt();
+    if (chosenRow_ >= 0)
+        chosen = widgets_.Combo2->itemData(chosenRow_).toInt();
     const std::string date = widgets_.Text1->text().toStdString();
     const std::string time = widgets_.Text2->text().toStdString();
     if (!enterTransaction(session_, {chosen, date, time}))

@@ -28,6 +28,8 @@ private:
     Session& session_;
     EntryWidgets& widgets_;
     PanelLinks& links_;
+    // The picker row the operator chose in this run; -1 until one is chosen.
+    int chosenRow_ = -1;
 };
 
 } // namespace qinghe

@@ -27,14 +27,14 @@ private:
 
 } // namespace
 
-void onEvent(QWidget* widget, std::function<bool(QEvent*)> handle)
+void filterEvents(QWidget* widget, std::function<bool(QEvent*)> filter)
 {
-    new EventHook(widget, std::move(handle));
+    new EventHook(widget, std::move(filter));
 }
 
 void onKeys(QWidget* widget, std::initializer_list<int> keys, std::function<void(int key)> action)
 {
-    new EventHook(widget, [wanted = std::vector<int>(keys), action = std::move(action)](QEvent* event) {
+    filterEvents(widget, [wanted = std::vector<int>(keys), action = std::move(action)](QEvent* event) {
         if (event->type() != QEvent::KeyPress)
             return false;
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -52,7 +52,7 @@ void onEnterKey(QWidget* widget, std::function<void()> action)
 
 void onFocusIn(QWidget* widget, std::function<void()> action)
 {
-    new EventHook(widget, [action = std::move(action)](QEvent* event) {
+    filterEvents(widget, [action = std::move(action)](QEvent* event) {
         if (event->type() == QEvent::FocusIn)
             action();
         return false;

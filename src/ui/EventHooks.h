@@ -10,9 +10,9 @@ class QWidget;
 
 namespace qinghe {
 
-// Runs `handle` for every event that reaches `widget`, also from a child that leaves it unused;
-// an event it returns true for goes no further.
-void onEvent(QWidget* widget, std::function<bool(QEvent*)> handle);
+// Shows `filter` every event `widget` receives before the widget sees it; an event for which it
+// returns true goes no further.
+void filterEvents(QWidget* widget, std::function<bool(QEvent*)> filter);
 // Runs `action` with the key when one of `keys` is pressed in `widget`, or in a child that leaves
 // it unused; the key goes no further.
 void onKeys(QWidget* widget, std::initializer_list<int> keys, std::function<void(int key)> action);

@@ -76,14 +76,25 @@ void Form2::switchToFirstRun()
     Label1->hide();
     Text2->show();
     Label2->show();
-    Command3->show();
-    Command3->raise();
+    showInConfirmPlace(Command3);
+}
+
+void Form2::showInConfirmPlace(QPushButton* button)
+{
+    for (QPushButton* placed : {Command1, Command3, Command5})
+        placed->setVisible(placed == button);
+}
+
+void Form2::showInCancelPlace(QPushButton* button)
+{
+    for (QPushButton* placed : {Command2, Command4})
+        placed->setVisible(placed == button);
 }
 
 void Form2::switchToVerification()
 {
     setWindowTitle(QString::fromUtf8(kVerificationTitle));
-    Command3->hide();
+    showInConfirmPlace(Command1);
     Text2->hide();
     Label2->hide();
     Label1->show();

@@ -22,6 +22,10 @@ public:
     void switchToFirstRun();
     // Once the first password is set: the dialog asks for a password, under its own title.
     void switchToVerification();
+    // Shows `button` in its place and hides the others there. A button lying under another is
+    // hidden, not merely covered, so that Tab and Space cannot reach it.
+    void showInConfirmPlace(QPushButton* button);
+    void showInCancelPlace(QPushButton* button);
 
     QCheckBox* Check1;
     QLabel* Label1;

@@ -17,7 +17,7 @@ namespace qinghe {
 
 TablePaging::TablePaging(Form1& form) : form_(form)
 {
-    onEvent(form_.Picture1, [this](QEvent* event) {
+    filterEvents(form_.Picture1, [this](QEvent* event) {
         if (event->type() == QEvent::MouseButtonPress) {
             lastUsed_ = tableAt(static_cast<QMouseEvent*>(event)->position().toPoint().x());
             return false;

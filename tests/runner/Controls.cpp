@@ -21,7 +21,6 @@
 #include <QWheelEvent>
 
 #include <cstdlib>
-#include <map>
 
 namespace qinghe::scenario {
 
@@ -159,32 +158,56 @@ void typeInto(QWidget* control, const std::string& typed)
 
 namespace {
 
-void sendKey(QWidget* control, const std::map<std::string, int>& known, const std::string& key)
+struct NamedKey {
+    const char* name;
+    int code;
+    const char* text;
+};
+
+// `key` knows the first three; `press` knows them all, and any single character besides.
+constexpr NamedKey kNamedKeys[] = {
+    {"Enter", Qt::Key_Return, "\r"}, {"Escape", Qt::Key_Escape, ""},   {"Tab", Qt::Key_Tab, ""},
+    {"Space", Qt::Key_Space, " "},    {"Up", Qt::Key_Up, ""},           {"Down", Qt::Key_Down, ""},
+    {"PageUp", Qt::Key_PageUp, ""},   {"PageDown", Qt::Key_PageDown, ""}, {"Home", Qt::Key_Home, ""},
+    {"End", Qt::Key_End, ""},
+};
+constexpr std::size_t kKeyCommandKeys = 3;
+
+void sendKey(QWidget* target, const std::string& key, std::size_t knownKeys)
 {
-    const auto found = known.find(key);
-    if (found == known.end())
+    int code = 0;
+    QString typed;
+    for (std::size_t i = 0; i < knownKeys; ++i)
+        if (key == kNamedKeys[i].name) {
+            code = kNamedKeys[i].code;
+            typed = QString::fromLatin1(kNamedKeys[i].text);
+        }
+    if (code == 0 && knownKeys > kKeyCommandKeys && QString::fromStdString(key).size() == 1) {
+        typed = QString::fromStdString(key);
+        code = typed.at(0).toUpper().unicode();
+    }
+    if (code == 0)
         unreadable("unknown key " + key);
-    const int code = found->second;
-    control->setFocus(Qt::OtherFocusReason);
-    QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, code == Qt::Key_Return ? QStringLiteral("\r") : QString());
-    QApplication::sendEvent(control, &press);
-    QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier);
-    QApplication::sendEvent(control, &release);
+    QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, typed);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, typed);
+    QApplication::sendEvent(target, &release);
 }
 
 } // namespace
 
 void pressKey(QWidget* control, const std::string& key)
 {
-    static const std::map<std::string, int> keys{{"Enter", Qt::Key_Return}, {"Escape", Qt::Key_Escape}, {"Tab", Qt::Key_Tab}};
-    sendKey(control, keys, key);
+    control->setFocus(Qt::OtherFocusReason);
+    sendKey(control, key, kKeyCommandKeys);
 }
 
-void pressPagingKey(QWidget* control, const std::string& key)
+void pressKeyAtFocus(QWidget* window, const std::string& key)
 {
-    static const std::map<std::string, int> keys{
-        {"PageUp", Qt::Key_PageUp}, {"PageDown", Qt::Key_PageDown}, {"Home", Qt::Key_Home}, {"End", Qt::Key_End}};
-    sendKey(control, keys, key);
+    if (!window->isVisible() || !window->isEnabled())
+        return;
+    QWidget* focused = window->focusWidget();
+    sendKey(focused != nullptr ? focused : window, key, std::size(kNamedKeys));
 }
 
 namespace {

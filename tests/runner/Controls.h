@@ -20,8 +20,9 @@ void clickControl(QWidget* control);
 void doubleClickControl(QWidget* control);
 void typeInto(QWidget* control, const std::string& text);
 void pressKey(QWidget* control, const std::string& key);
-// PageUp, PageDown, Home or End, pressed as `pressKey` presses its keys.
-void pressPagingKey(QWidget* control, const std::string& key);
+// A key pressed in `window` wherever its keyboard focus rests, without moving it first; a hidden
+// or disabled window takes no keys.
+void pressKeyAtFocus(QWidget* window, const std::string& key);
 // The mouse wheel turned over the control by `notches`, away from the operator when positive; the
 // control and then its parents are offered the turn until one takes it, as on a screen.
 void turnWheel(QWidget* control, int notches);

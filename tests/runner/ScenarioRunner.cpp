@@ -543,7 +543,6 @@ void ScenarioRunner::act(const Words& words)
         {"tick", {2, [](QWidget* target, const Words&) { setTicked(target, true); }}},
         {"untick", {2, [](QWidget* target, const Words&) { setTicked(target, false); }}},
         {"key", {3, [](QWidget* target, const Words& w) { pressKey(target, w[2]); }}},
-        {"page-key", {3, [](QWidget* target, const Words& w) { pressPagingKey(target, w[2]); }}},
         {"wheel", {3, [](QWidget* target, const Words& w) { turnWheel(target, number(w[2])); }}},
         {"type", {3, [](QWidget* target, const Words& w) { typeInto(target, w[2]); }}},
         {"choose", {3, [](QWidget* target, const Words& w) { chooseItem(target, number(w[2])); }}},
@@ -555,6 +554,11 @@ void ScenarioRunner::act(const Words& words)
     needWords(words, 2);
     if (command == "close") {
         form(currentApp(), words[1])->close();
+        return;
+    }
+    if (command == "press") {
+        needWords(words, 3);
+        pressKeyAtFocus(form(currentApp(), words[1]), words[2]);
         return;
     }
     const auto found = actions.find(command);
