@@ -57,7 +57,11 @@ EntryPanel::EntryPanel(Session& session, EntryWidgets& widgets, PanelLinks& link
     QObject::connect(widgets_.Calendar1, &QCalendarWidget::clicked, widgets_.Calendar1, [this] { dayPicked(); });
     QObject::connect(widgets_.Calendar1, &QCalendarWidget::activated, widgets_.Calendar1, [this] { dayPicked(); });
     QObject::connect(widgets_.Command4, &QPushButton::released, widgets_.Command4, [this] { links_.restFocus(); });
-    onEnterKey(widgets_.Combo2, [this] { confirm(); });
+    // Enter confirms from any field of the panel, so that a corrected date or time needs no mouse;
+    // Esc cancels, also in the picker, which would take it for a letter to search by.
+    for (QWidget* field : std::initializer_list<QWidget*>{widgets_.Combo2, widgets_.Text1, widgets_.Text2})
+        onKeys(field, {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape},
+               [this](int key) { key == Qt::Key_Escape ? close() : confirm(); });
     filterEvents(widgets_.Combo2, changesTheClosedPicker);
     QObject::connect(widgets_.Combo2, &QComboBox::activated, widgets_.Combo2, [this](int row) { chosenRow_ = row; });
 }
@@ -75,6 +79,12 @@ void EntryPanel::openFromKeyboard()
     open();
     if (session_.view.EntryOpen)
         widgets_.Combo2->setFocus();
+}
+
+void EntryPanel::cancelFromKeyboard()
+{
+    if (!widgets_.Picture2->isHidden())
+        close();
 }
 
 void EntryPanel::setButtonEnabled(bool enabled)

@@ -16,6 +16,8 @@ public:
     void fillProducts();
     // Enter in the key box: the panel opens with the product chooser in focus.
     void openFromKeyboard();
+    // Esc anywhere in the main window: an open panel closes as with "取  消".
+    void cancelFromKeyboard();
     // "登  记" takes no clicks while another panel covers the list.
     void setButtonEnabled(bool enabled);
     // The panel closes without recording.

@@ -101,6 +101,7 @@ struct CatalogueWidgets {
     QLineEdit* Text5;
     QPushButton* Command15;
     QPushButton* Command17;
+    QLabel* NegativePriceNote;
     QLabel* NextStartNote;
 };
 
