@@ -228,4 +228,14 @@ bool RecordIndexList::removeOne(const RecordItem& item)
     return true;
 }
 
+std::optional<std::size_t> RecordIndexList::lastPosition(const RecordItem& item) const
+{
+    if (!fitsOrderKey(item))
+        return std::nullopt;
+    const std::size_t end = boundOf(orderKey(item), true);
+    if (end == 0 || !(*at(end - 1) == item))
+        return std::nullopt;
+    return end - 1;
+}
+
 } // namespace qinghe

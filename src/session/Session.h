@@ -6,10 +6,13 @@
 #include "index/DateIndex.h"
 #include "ledger/Ledger.h"
 #include "platform/Platform.h"
+#include "session/UndoHistory.h"
 #include "session/ViewState.h"
 #include "storage/DataStore.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace qinghe {
 
@@ -28,6 +31,12 @@ struct Session {
     ViewState view;
     // The catalogue file, held open for editing exactly while the product panel is open.
     std::unique_ptr<DataFile> catalogueEdit;
+    // This run's entries and deletions, for 撤销; it ends with the run.
+    UndoHistory undoHistory;
+    // A product that has records was changed in the catalogue file; it shows from the next start.
+    bool catalogueChangesPending = false;
+    // The minute of the last key or mouse press on the platform's clock; none before the first.
+    std::optional<std::int64_t> lastInputMinute;
 };
 
 } // namespace qinghe

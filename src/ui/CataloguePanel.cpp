@@ -56,6 +56,8 @@ void CataloguePanel::close()
     widgets_.Frame2->hide();
     widgets_.Command16->setEnabled(true);
     closeCatalogueEditor(session_);
+    // Last: a Yes ends this run.
+    restartForPendingChanges(session_);
 }
 
 void CataloguePanel::rowSelected(int row)
@@ -69,19 +71,25 @@ void CataloguePanel::rowSelected(int row)
     widgets_.Text3->selectAll();
 }
 
-void CataloguePanel::store()
+bool CataloguePanel::store()
 {
     const int row = widgets_.List1->currentRow();
     const std::optional<std::string> listRow =
         storeCatalogueRow(session_, row, widgets_.Text3->text().toStdString(), widgets_.Text5->text().toStdString());
-    if (listRow)
-        widgets_.List1->item(row)->setText(qtText(*listRow));
+    if (!listRow)
+        return false;
+    widgets_.List1->item(row)->setText(qtText(*listRow));
+    if (takeStoredProductNow(session_, row))
+        links_.productsChanged();
+    return true;
 }
 
 void CataloguePanel::storeAndMoveOn()
 {
-    store();
-    // The operator works down the list with name, Enter, price, Enter, also past a refused row.
+    // The operator works down the list with name, Enter, price, Enter. A refused row stays, with
+    // what was typed, to be corrected.
+    if (!store())
+        return;
     const int next = widgets_.List1->currentRow() + 1;
     widgets_.List1->setCurrentRow(next < widgets_.List1->count() ? next : 0);
 }

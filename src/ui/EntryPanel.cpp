@@ -6,11 +6,14 @@
 #include "ui/ControlNames.h"
 #include "ui/EventHooks.h"
 
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <variant>
 
 namespace qinghe {
 
@@ -50,14 +53,22 @@ EntryPanel::EntryPanel(Session& session, EntryWidgets& widgets, PanelLinks& link
     QObject::connect(widgets_.Command4, &QPushButton::clicked, widgets_.Command4, [this] { open(); });
     QObject::connect(widgets_.Command5, &QPushButton::clicked, widgets_.Command5, [this] { confirm(); });
     QObject::connect(widgets_.Command6, &QPushButton::clicked, widgets_.Command6, [this] { close(); });
+    QObject::connect(widgets_.Command18, &QPushButton::clicked, widgets_.Command18, [this] { toggleCalendar(); });
+    QObject::connect(widgets_.Calendar1, &QCalendarWidget::clicked, widgets_.Calendar1, [this] { dayPicked(); });
+    QObject::connect(widgets_.Calendar1, &QCalendarWidget::activated, widgets_.Calendar1, [this] { dayPicked(); });
     QObject::connect(widgets_.Command4, &QPushButton::released, widgets_.Command4, [this] { links_.restFocus(); });
-    onEnterKey(widgets_.Combo2, [this] { confirm(); });
+    // Enter confirms from any field of the panel, so that a corrected date or time needs no mouse;
+    // Esc cancels, also in the picker, which would take it for a letter to search by.
+    for (QWidget* field : std::initializer_list<QWidget*>{widgets_.Combo2, widgets_.Text1, widgets_.Text2})
+        onKeys(field, {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape},
+               [this](int key) { key == Qt::Key_Escape ? close() : confirm(); });
     filterEvents(widgets_.Combo2, changesTheClosedPicker);
     QObject::connect(widgets_.Combo2, &QComboBox::activated, widgets_.Combo2, [this](int row) { chosenRow_ = row; });
 }
 
 void EntryPanel::fillProducts()
 {
+    widgets_.Combo2->clear();
     for (const int slot : chooserSlots(session_.Products))
         widgets_.Combo2->addItem(qtText(productChooserItem(session_.Products[static_cast<std::size_t>(slot)])), slot);
     widgets_.Combo2->setCurrentIndex(-1);
@@ -70,6 +81,12 @@ void EntryPanel::openFromKeyboard()
         widgets_.Combo2->setFocus();
 }
 
+void EntryPanel::cancelFromKeyboard()
+{
+    if (!widgets_.Picture2->isHidden())
+        close();
+}
+
 void EntryPanel::setButtonEnabled(bool enabled)
 {
     widgets_.Command4->setEnabled(enabled);
@@ -77,7 +94,7 @@ void EntryPanel::setButtonEnabled(bool enabled)
 
 void EntryPanel::open()
 {
-    if (!mayOpenEntry(session_))
+    if (!openEntry(session_))
         return;
     session_.view.EntryOpen = true;
     links_.setEntryOpen(true);
@@ -89,6 +106,7 @@ void EntryPanel::open()
     const LocalDateTime now = session_.platform.now();
     widgets_.Text1->setText(qtText(entryDateText(now)));
     widgets_.Text2->setText(qtText(entryTimeText(now)));
+    widgets_.Text6->setText(QStringLiteral("1"));
 }
 
 void EntryPanel::confirm()
@@ -104,7 +122,8 @@ void EntryPanel::confirm()
         chosen = widgets_.Combo2->itemData(chosenRow_).toInt();
     const std::string date = widgets_.Text1->text().toStdString();
     const std::string time = widgets_.Text2->text().toStdString();
-    if (!enterTransaction(session_, {chosen, date, time}))
+    const std::string quantity = widgets_.Text6->text().toStdString();
+    if (!enterTransaction(session_, {chosen, date, time, quantity}))
         return;
     links_.ledgerChanged();
     close();
@@ -112,11 +131,37 @@ void EntryPanel::confirm()
 
 void EntryPanel::close()
 {
+    widgets_.Calendar1->hide();
     session_.view.EntryOpen = false;
     links_.setEntryOpen(false);
     widgets_.Command4->setEnabled(true);
     widgets_.Picture2->hide();
     links_.restFocus();
+}
+
+void EntryPanel::toggleCalendar()
+{
+    if (!widgets_.Calendar1->isHidden()) {
+        widgets_.Calendar1->hide();
+        return;
+    }
+    // The calendar opens on the day in the date box when it reads as one, else on today.
+    const DayNumber today = session_.platform.now().day;
+    const auto typed = readTypedDate(widgets_.Text1->text().toStdString(), today);
+    const CivilDate shown = civilFromDay(std::holds_alternative<DayNumber>(typed) ? std::get<DayNumber>(typed) : today);
+    widgets_.Calendar1->setSelectedDate(QDate(shown.year, static_cast<int>(shown.month), static_cast<int>(shown.day)));
+    widgets_.Calendar1->show();
+    widgets_.Calendar1->raise();
+    widgets_.Calendar1->setFocus();
+}
+
+void EntryPanel::dayPicked()
+{
+    const QDate picked = widgets_.Calendar1->selectedDate();
+    widgets_.Text1->setText(qtText(chineseDateText(
+        dayFromCivil(picked.year(), static_cast<unsigned>(picked.month()), static_cast<unsigned>(picked.day())))));
+    widgets_.Calendar1->hide();
+    widgets_.Text2->setFocus();
 }
 
 } // namespace qinghe

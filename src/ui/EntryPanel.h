@@ -11,17 +11,23 @@ class EntryPanel {
 public:
     EntryPanel(Session& session, EntryWidgets& widgets, PanelLinks& links);
 
-    // The product chooser: every named product of the catalogue loaded at start-up.
+    // The product chooser: every named product of the catalogue in memory, again after a new
+    // product joined it.
     void fillProducts();
     // Enter in the key box: the panel opens with the product chooser in focus.
     void openFromKeyboard();
+    // Esc anywhere in the main window: an open panel closes as with "取  消".
+    void cancelFromKeyboard();
     // "登  记" takes no clicks while another panel covers the list.
     void setButtonEnabled(bool enabled);
+    // The panel closes without recording.
+    void close();
 
 private:
     void open();
     void confirm();
-    void close();
+    void toggleCalendar();
+    void dayPicked();
 
     Session& session_;
     EntryWidgets& widgets_;

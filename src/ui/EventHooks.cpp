@@ -1,8 +1,13 @@
 #include "ui/EventHooks.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QWidget>
+
+#include <algorithm>
+#include <vector>
 
 namespace qinghe {
 
@@ -10,9 +15,10 @@ namespace {
 
 class EventHook : public QObject {
 public:
-    EventHook(QWidget* widget, std::function<bool(QEvent*)> handle) : QObject(widget), handle_(std::move(handle))
+    EventHook(QObject* watched, std::function<bool(QEvent*)> handle, QObject* owner = nullptr)
+        : QObject(owner != nullptr ? owner : watched), handle_(std::move(handle))
     {
-        widget->installEventFilter(this);
+        watched->installEventFilter(this);
     }
 
 protected:
@@ -29,16 +35,57 @@ void filterEvents(QWidget* widget, std::function<bool(QEvent*)> filter)
     new EventHook(widget, std::move(filter));
 }
 
-void onEnterKey(QWidget* widget, std::function<void()> action)
+void onKeys(QWidget* widget, std::initializer_list<int> keys, std::function<void(int key)> action)
 {
-    filterEvents(widget, [action = std::move(action)](QEvent* event) {
+    filterEvents(widget, [wanted = std::vector<int>(keys), action = std::move(action)](QEvent* event) {
         if (event->type() != QEvent::KeyPress)
             return false;
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        if (std::find(wanted.begin(), wanted.end(), key) == wanted.end())
+            return false;
+        action(key);
+        return true;
+    });
+}
+
+void onEnterKey(QWidget* widget, std::function<void()> action)
+{
+    onKeys(widget, {Qt::Key_Return, Qt::Key_Enter}, [action = std::move(action)](int) { action(); });
+}
+
+void onKey(QWidget* widget, int key, std::function<void()> action)
+{
+    new EventHook(widget, [key, action = std::move(action)](QEvent* event) {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* press = static_cast<QKeyEvent*>(event);
+        if (press->key() != key || (press->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
             return false;
         action();
         return true;
+    });
+}
+
+void onOperatorInput(QObject* owner, std::function<void()> action)
+{
+    new EventHook(
+        QCoreApplication::instance(),
+        [action = std::move(action)](QEvent* event) {
+            const QEvent::Type type = event->type();
+            if (type == QEvent::KeyPress || type == QEvent::MouseButtonPress || type == QEvent::Wheel)
+                action();
+            return false;
+        },
+        owner);
+}
+
+void passShortcutOn(QWidget* widget, const QKeySequence& keys)
+{
+    new EventHook(widget, [keys](QEvent* event) {
+        if (event->type() != QEvent::ShortcutOverride)
+            return false;
+        // Left unaccepted, the override lets the shortcut map go on to the window's action.
+        return QKeySequence(static_cast<QKeyEvent*>(event)->keyCombination()) == keys;
     });
 }
 

@@ -59,6 +59,8 @@ void Form1::layOutSettings()
     catalogue.Command16 = button(panel, "Command16", "商品数据", {128, 368, 104, 30});
     settings.Command12 = button(panel, "Command12", "自定义名称", {240, 368, 104, 30});
     settings.Command9 = button(panel, "Command9", "清除所有记录", {16, 408, 104, 30});
+    settings.Command19 = button(panel, "Command19", "锁定", {128, 408, 104, 30});
+    settings.Command19->setToolTip(QStringLiteral("结束本次管理员验证（Ctrl+L）；10分钟无人操作时自动锁定"));
     settings.Command13 = button(panel, "Command13", "关闭", {560, 456, 100, 30});
 
     layOutCatalogue(panel);
@@ -70,18 +72,25 @@ void Form1::layOutCatalogue(QWidget* settingsPanel)
     frame->setGeometry(360, 12, 300, 436);
     frame->hide();
     catalogue.List1 = named(new QListWidget(frame), QStringLiteral("List1"));
-    catalogue.List1->setGeometry(8, 24, 284, 290);
+    catalogue.List1->setGeometry(8, 24, 284, 250);
     catalogue.NameCaption = named(new QLabel(QStringLiteral("名称："), frame), elementName("Labgx", 3));
-    catalogue.NameCaption->setGeometry(8, 328, 44, 22);
+    catalogue.NameCaption->setGeometry(8, 288, 44, 22);
     catalogue.Text3 = named(new QLineEdit(frame), QStringLiteral("Text3"));
-    catalogue.Text3->setGeometry(52, 324, 240, 26);
+    catalogue.Text3->setGeometry(52, 284, 240, 26);
     catalogue.PriceCaption = named(new QLabel(QStringLiteral("价格："), frame), elementName("Labgx", 4));
-    catalogue.PriceCaption->setGeometry(8, 362, 44, 22);
+    catalogue.PriceCaption->setGeometry(8, 322, 44, 22);
     catalogue.Text5 = named(new QLineEdit(frame), QStringLiteral("Text5"));
-    catalogue.Text5->setGeometry(52, 358, 120, 26);
-    catalogue.Command15 = button(frame, "Command15", "修改", {180, 356, 54, 30});
-    catalogue.Command17 = button(frame, "Command17", "关闭", {238, 356, 54, 30});
-    catalogue.NextStartNote = new QLabel(QStringLiteral("改动立即存入商品文件，在下次启动本程序后生效。"), frame);
+    catalogue.Text5->setGeometry(52, 318, 120, 26);
+    catalogue.Command15 = button(frame, "Command15", "修改", {180, 316, 54, 30});
+    catalogue.Command17 = button(frame, "Command17", "关闭", {238, 316, 54, 30});
+    // Where a price is typed, what a negative one means: nothing else on screen says so.
+    const QString negativePrice = QStringLiteral("价格填负数（如 -1500）的商品是支出，例如房租；它的记录计入“总支出”和“其它”。");
+    catalogue.Text5->setToolTip(negativePrice);
+    catalogue.NegativePriceNote = new QLabel(negativePrice, frame);
+    catalogue.NegativePriceNote->setGeometry(8, 352, 284, 36);
+    catalogue.NegativePriceNote->setWordWrap(true);
+    catalogue.NextStartNote =
+        new QLabel(QStringLiteral("改动立即存入商品文件。还没有记录的商品立即可以登记；已有记录的商品在下次启动本程序后生效。"), frame);
     catalogue.NextStartNote->setGeometry(8, 394, 284, 36);
     catalogue.NextStartNote->setWordWrap(true);
 }

@@ -5,6 +5,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCalendarWidget>
+#include <QKeySequence>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,10 +16,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QToolButton>
 #include <QWheelEvent>
+
+#include <cstdlib>
 
 namespace qinghe::scenario {
 
@@ -207,12 +212,29 @@ void pressKeyAtFocus(QWidget* window, const std::string& key)
     sendKey(focused != nullptr ? focused : window, key, std::size(kNamedKeys));
 }
 
+namespace {
+
+// One notch; an event made here is not passed on to the parents as the window system's own is.
+void turnWheelOneNotch(QWidget* control, int direction)
+{
+    QPointF at(control->width() / 2.0, control->height() / 2.0);
+    for (QWidget* widget = control; widget != nullptr; widget = widget->parentWidget()) {
+        QWheelEvent turn(at, widget->mapToGlobal(at), QPoint(), QPoint(0, 120 * direction), Qt::NoButton, Qt::NoModifier,
+                         Qt::NoScrollPhase, false);
+        QApplication::sendEvent(widget, &turn);
+        if (turn.isAccepted() || widget->isWindow())
+            return;
+        at += widget->pos();
+    }
+}
+
+} // namespace
+
 void turnWheel(QWidget* control, int notches)
 {
-    const QPointF centre(control->width() / 2.0, control->height() / 2.0);
-    QWheelEvent wheel(centre, control->mapToGlobal(centre), QPoint(), QPoint(0, notches * 120), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(control, &wheel);
+    // The window system sends one event a notch.
+    for (int turned = 0; turned < std::abs(notches); ++turned)
+        turnWheelOneNotch(control, notches > 0 ? 1 : -1);
 }
 
 void chooseItem(QWidget* control, int index)
@@ -272,6 +294,8 @@ void chooseMenuItem(QWidget* control, const std::string& prefix)
     QList<QAction*> items = control->actions();
     if (auto* button = qobject_cast<QToolButton*>(control); button != nullptr && button->menu() != nullptr)
         items = button->menu()->actions();
+    if (auto* button = qobject_cast<QPushButton*>(control); button != nullptr && button->menu() != nullptr)
+        items = button->menu()->actions();
     const QString wanted = QString::fromStdString(prefix);
     for (QAction* item : items)
         if (!item->isSeparator() && item->text().startsWith(wanted)) {
@@ -280,6 +304,47 @@ void chooseMenuItem(QWidget* control, const std::string& prefix)
             return;
         }
     unreadable("no menu item begins with " + prefix);
+}
+
+void pressKeys(QWidget* control, const std::string& keys)
+{
+    const QKeySequence sequence = QKeySequence::fromString(QString::fromStdString(keys), QKeySequence::PortableText);
+    if (sequence.count() != 1)
+        unreadable("not one key: " + keys);
+    control->setFocus(Qt::OtherFocusReason);
+    const QKeyCombination key = sequence[0];
+    // The focus widget may take the keys for itself first, as a text box takes Ctrl+Z.
+    QKeyEvent override(QEvent::ShortcutOverride, key.key(), key.keyboardModifiers());
+    override.ignore();
+    QApplication::sendEvent(control, &override);
+    for (QAction* action : control->window()->findChildren<QAction*>()) {
+        if (override.isAccepted())
+            break;
+        if (!action->shortcuts().contains(sequence) || !action->isEnabled())
+            continue;
+        for (QObject* owner : action->associatedObjects())
+            if (auto* widget = qobject_cast<QWidget*>(owner); widget != nullptr && widget->window() == control->window()
+                && (widget->isWindow() ? !widget->isHidden() && widget->isEnabled() : reachable(widget))) {
+                action->trigger();
+                return;
+            }
+    }
+    QKeyEvent press(QEvent::KeyPress, key.key(), key.keyboardModifiers());
+    QApplication::sendEvent(control, &press);
+    QKeyEvent release(QEvent::KeyRelease, key.key(), key.keyboardModifiers());
+    QApplication::sendEvent(control, &release);
+}
+
+void pickDate(QWidget* control, int year, int month, int day)
+{
+    auto* calendar = qobject_cast<QCalendarWidget*>(control);
+    if (calendar == nullptr)
+        unreadable(text(control->objectName()) + " is not a calendar");
+    const QDate date(year, month, day);
+    if (!date.isValid())
+        unreadable("no such day");
+    calendar->setSelectedDate(date);
+    emit calendar->clicked(date);
 }
 
 } // namespace qinghe::scenario

@@ -23,7 +23,8 @@ void pressKey(QWidget* control, const std::string& key);
 // A key pressed in `window` wherever its keyboard focus rests, without moving it first; a hidden
 // or disabled window takes no keys.
 void pressKeyAtFocus(QWidget* window, const std::string& key);
-// The mouse wheel turned over the control, `notches` away from the operator (negative: towards).
+// The mouse wheel turned over the control by `notches`, away from the operator when positive; the
+// control and then its parents are offered the turn until one takes it, as on a screen.
 void turnWheel(QWidget* control, int notches);
 void chooseItem(QWidget* control, int index);
 void chooseItemByPrefix(QWidget* control, const std::string& prefix);
@@ -32,5 +33,11 @@ void scrollTo(QWidget* control, int value);
 // The item whose text begins with `prefix` in the menu of a menu button, or in the context menu of
 // a control; a disabled item does nothing.
 void chooseMenuItem(QWidget* control, const std::string& prefix);
+// The operator presses `keys` ("Down", "Delete", "Ctrl+Z") with the focus on the control: a
+// shortcut of an action that the window offers and the operator can reach runs it, as the window
+// system would; any other key goes to the control.
+void pressKeys(QWidget* control, const std::string& keys);
+// The operator clicks day `day` in a calendar.
+void pickDate(QWidget* control, int year, int month, int day);
 
 } // namespace qinghe::scenario

@@ -25,6 +25,7 @@ public:
     std::unique_ptr<Progress> showProgress(const std::string& title, const std::string& text, std::int64_t total) override;
     void letEventsRun() override;
     [[noreturn]] void endProcess() override;
+    [[noreturn]] void restartProcess() override;
     [[noreturn]] void refuseStart() override;
     bool processEnded() const override { return false; }
 
