@@ -37,7 +37,7 @@ void BM_LedgerExported(benchmark::State& run)
 {
     const IndexedLedger ledger(static_cast<int>(run.range(0)));
     for (auto _ : run)
-        benchmark::DoNotOptimize(ledgerCsv(ledger.index.RecordLists[0], ledger.products));
+        benchmark::DoNotOptimize(ledgerCsv(ledger.index.RecordLists[0], ledger.products, Barcodes{}));
     run.SetItemsProcessed(run.iterations() * static_cast<std::int64_t>(ledger.index.RecordLists[0].size()));
 }
 BENCHMARK(BM_LedgerExported)->Arg(100000)->Arg(kLargeLedgerSlots)->Unit(benchmark::kMillisecond);

@@ -10,8 +10,9 @@
 
 namespace qinghe {
 
-// The catalogue list item of a slot: name, two blanks, "￥" and the price.
-std::string catalogueListItem(const Product& product);
+// The catalogue list item of a slot: name, two blanks, "￥" and the price; then, for a product with
+// a barcode, two blanks and "条码" with the code.
+std::string catalogueListItem(const Product& product, std::string_view barcode = {});
 // The product chooser item: name, "[￥price]", 39 blanks, and the slot number in three digits,
 // which lies beyond the visible width and gives the product back when an item is chosen.
 std::string productChooserItem(const Product& product, int slot);

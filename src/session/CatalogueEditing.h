@@ -17,9 +17,17 @@ void closeCatalogueEditor(Session& session);
 // an empty slot.
 Product readCatalogueRow(Session& session, int row);
 
-// "修改": stores the product typed for the selected row (-1 when none is selected). The new
-// text of the row when it was stored, with a beep; nullopt when it was refused or could not be
-// written, and the operator was told.
-std::optional<std::string> storeCatalogueRow(Session& session, int row, std::string_view name, std::string_view priceText);
+// What the operator typed into the product panel's boxes.
+struct ProductTyped {
+    std::string_view name;
+    std::string_view priceText;
+    std::string_view barcodeText; // empty: the product has no code
+};
+
+// "修改": stores the product typed for the selected row (-1 when none is selected), its code in the
+// barcode file first and then its name and price in the catalogue file. The new text of the row
+// when it was stored, with a beep; nullopt when it was refused or could not be written, and the
+// operator was told. A code takes effect at once.
+std::optional<std::string> storeCatalogueRow(Session& session, int row, const ProductTyped& typed);
 
 } // namespace qinghe

@@ -54,7 +54,7 @@ void exportLedger(Session& session)
 {
     if (!session.view.ViewReady)
         return;
-    const std::string content = ledgerCsv(session.index.RecordLists[0], session.Products);
+    const std::string content = ledgerCsv(session.index.RecordLists[0], session.Products, session.barcodes);
     saveExport(session.platform, texts::kExportLedgerTitle, outputName(texts::kWholeLedgerName, session.platform.now().day), content);
 }
 

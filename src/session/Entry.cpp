@@ -26,8 +26,12 @@ bool enterTransaction(Session& session, const EntryInput& input)
         return false;
     }
     const EntryMoment& when = std::get<EntryMoment>(moment);
-    const LedgerChange outcome =
-        recordTransaction(session.store, session.ledger, session.Products, session.index, {when.day, when.minute, *product});
+    return recordOneUnit(session, {when.day, when.minute, *product});
+}
+
+bool recordOneUnit(Session& session, const RecordItem& record)
+{
+    const LedgerChange outcome = recordTransaction(session.store, session.ledger, session.Products, session.index, record);
     if (outcome.message)
         showStop(session.platform, *outcome.message);
     if (!outcome.done)

@@ -22,4 +22,8 @@ struct EntryInput {
 // report is to be built afresh. True when a record was added.
 bool enterTransaction(Session& session, const EntryInput& input);
 
+// The common end of every way a record is made: written, counted and indexed, or refused with the
+// operator told; the ledger list then on its last page and the report to be built afresh.
+bool recordOneUnit(Session& session, const RecordItem& record);
+
 } // namespace qinghe

@@ -8,6 +8,7 @@
 #include "session/Messages.h"
 #include "session/Permissions.h"
 #include "session/PrimaryLoad.h"
+#include "session/Scanning.h"
 #include "session/ViewStateFile.h"
 #include "storage/StartupTexts.h"
 #include "storage/InstalledFiles.h"
@@ -69,6 +70,7 @@ void startUp(Session& session, StartupScreen& screen)
         return;
     if (!catalogue.damagedSlots.empty())
         showStop(platform, damagedProductsMessage(catalogue.damagedSlots));
+    openBarcodes(session);
     screen.showCatalogue();
     if (!loadPrimary(session, MirroredFile::Ledger, [&](std::span<const std::byte> bytes) {
             return loadLedger(bytes, storedLiveCount, session.Products, session.ledger);

@@ -3,6 +3,7 @@
 #include "catalogue/PickerItems.h"
 #include "ledger/EntryFields.h"
 #include "session/Entry.h"
+#include "session/Scanning.h"
 #include "ui/ControlNames.h"
 #include "ui/EventHooks.h"
 
@@ -10,6 +11,8 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <utility>
 
 namespace qinghe {
 
@@ -20,7 +23,12 @@ EntryPanel::EntryPanel(Session& session, EntryWidgets& widgets, PanelLinks& link
     QObject::connect(widgets_.Command5, &QPushButton::clicked, [this] { confirm(); });
     QObject::connect(widgets_.Command6, &QPushButton::clicked, [this] { close(); });
     QObject::connect(widgets_.Command4, &QPushButton::released, [this] { links_.restFocus(); });
-    onEnterKey(widgets_.Combo2, [this] { confirm(); });
+    onEnterKey(widgets_.Combo2, [this] { chooserEnter(); });
+    onTypedCharacter(widgets_.Combo2, [this](char c) {
+        if (chooserKeys_.empty())
+            choiceBeforeKeys_ = widgets_.Combo2->currentIndex();
+        chooserKeys_ += c;
+    });
 }
 
 void EntryPanel::fillProducts()
@@ -37,6 +45,58 @@ void EntryPanel::openFromKeyboard()
         widgets_.Combo2->setFocus();
 }
 
+void EntryPanel::keyBoxEnter(const std::string& typed)
+{
+    if (trimmedBarcode(typed).empty()) {
+        openFromKeyboard();
+        return;
+    }
+    if (widgets_.Picture2->isHidden()) {
+        if (scanAtIdle(session_, typed))
+            links_.ledgerChanged();
+        return;
+    }
+    // The panel is open but the keyboard rests on the key box, as after a click on "登  记".
+    const std::optional<std::int16_t> product = productOfBarcode(session_, typed);
+    if (!product) {
+        tellUnknownBarcode(session_, typed);
+        return;
+    }
+    chooseProduct(*product);
+    confirm();
+}
+
+void EntryPanel::chooserEnter()
+{
+    const std::string typed = std::exchange(chooserKeys_, std::string());
+    const ChooserKeysReading keys = readChooserKeys(session_, typed);
+    switch (keys.kind) {
+    case ChooserKeys::UnknownCode:
+        // The chooser's own search may have moved on while the code was typed; a code that names
+        // no product must not leave another product chosen for the next Enter.
+        widgets_.Combo2->setCurrentIndex(choiceBeforeKeys_);
+        tellUnknownBarcode(session_, typed);
+        return;
+    case ChooserKeys::Barcode:
+        chooseProduct(keys.product);
+        break;
+    case ChooserKeys::None:
+    case ChooserKeys::NameSearch:
+        break;
+    }
+    confirm();
+}
+
+void EntryPanel::chooseProduct(std::int16_t product)
+{
+    for (int i = 0; i < widgets_.Combo2->count(); ++i) {
+        if (productOfChooserItem(widgets_.Combo2->itemText(i).toStdString()) == product) {
+            widgets_.Combo2->setCurrentIndex(i);
+            return;
+        }
+    }
+}
+
 void EntryPanel::setButtonEnabled(bool enabled)
 {
     widgets_.Command4->setEnabled(enabled);
@@ -47,6 +107,7 @@ void EntryPanel::open()
     if (!mayOpenEntry(session_))
         return;
     links_.setEntryOpen(true);
+    chooserKeys_.clear();
     widgets_.Command4->setEnabled(false);
     widgets_.Picture2->show();
     widgets_.Picture2->raise();

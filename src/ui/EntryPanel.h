@@ -4,6 +4,9 @@
 #include "ui/Form1.h"
 #include "ui/PanelLinks.h"
 
+#include <cstdint>
+#include <string>
+
 namespace qinghe {
 
 // The entry panel: opening it, recording a transaction, cancelling.
@@ -13,12 +16,18 @@ public:
 
     // The product chooser: every named product of the catalogue loaded at start-up.
     void fillProducts();
-    // Enter in the key box: the panel opens with the product chooser in focus.
-    void openFromKeyboard();
+    // Enter in the key box, with what was typed there before it. Nothing typed: the panel opens
+    // with the product chooser in focus. A code: at idle one unit of its product is recorded now;
+    // with the panel open its product is chosen and confirmed.
+    void keyBoxEnter(const std::string& typed);
     // "登  记" takes no clicks while another panel covers the list.
     void setButtonEnabled(bool enabled);
 
 private:
+    void openFromKeyboard();
+    // Enter in the product chooser: what the keys typed there formed decides.
+    void chooserEnter();
+    void chooseProduct(std::int16_t product);
     void open();
     void confirm();
     void close();
@@ -26,6 +35,10 @@ private:
     Session& session_;
     EntryWidgets& widgets_;
     PanelLinks& links_;
+    // The characters typed into the product chooser since the panel opened or Enter was last
+    // pressed there, and the item chosen before the first of them.
+    std::string chooserKeys_;
+    int choiceBeforeKeys_ = -1;
 };
 
 } // namespace qinghe

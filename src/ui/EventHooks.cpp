@@ -37,6 +37,20 @@ void onEnterKey(QWidget* widget, std::function<void()> action)
     });
 }
 
+void onTypedCharacter(QWidget* widget, std::function<void(char)> action)
+{
+    new EventHook(widget, [action = std::move(action)](QEvent* event) {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QString text = key->text();
+        const bool shortcut = (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
+        if (!shortcut && text.size() == 1 && text[0].unicode() >= 0x20 && text[0].unicode() <= 0x7E)
+            action(static_cast<char>(text[0].unicode()));
+        return false;
+    });
+}
+
 void onFocusIn(QWidget* widget, std::function<void()> action)
 {
     new EventHook(widget, [action = std::move(action)](QEvent* event) {

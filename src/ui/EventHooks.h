@@ -10,6 +10,9 @@ namespace qinghe {
 
 // Runs `action` when Enter is pressed in `widget`; the key goes no further.
 void onEnterKey(QWidget* widget, std::function<void()> action);
+// Runs `action` with each printable ASCII character typed into `widget`; the key goes on to the
+// widget as before.
+void onTypedCharacter(QWidget* widget, std::function<void(char)> action);
 // Runs `action` when `widget` receives the keyboard focus.
 void onFocusIn(QWidget* widget, std::function<void()> action);
 

@@ -70,19 +70,24 @@ void Form1::layOutCatalogue(QWidget* settingsPanel)
     frame->setGeometry(360, 12, 300, 436);
     frame->hide();
     catalogue.List1 = named(new QListWidget(frame), QStringLiteral("List1"));
-    catalogue.List1->setGeometry(8, 24, 284, 290);
+    catalogue.List1->setGeometry(8, 24, 284, 256);
     catalogue.NameCaption = named(new QLabel(QStringLiteral("名称："), frame), elementName("Labgx", 3));
-    catalogue.NameCaption->setGeometry(8, 328, 44, 22);
+    catalogue.NameCaption->setGeometry(8, 294, 44, 22);
     catalogue.Text3 = named(new QLineEdit(frame), QStringLiteral("Text3"));
-    catalogue.Text3->setGeometry(52, 324, 240, 26);
+    catalogue.Text3->setGeometry(52, 290, 240, 26);
     catalogue.PriceCaption = named(new QLabel(QStringLiteral("价格："), frame), elementName("Labgx", 4));
-    catalogue.PriceCaption->setGeometry(8, 362, 44, 22);
+    catalogue.PriceCaption->setGeometry(8, 328, 44, 22);
     catalogue.Text5 = named(new QLineEdit(frame), QStringLiteral("Text5"));
-    catalogue.Text5->setGeometry(52, 358, 120, 26);
-    catalogue.Command15 = button(frame, "Command15", "修改", {180, 356, 54, 30});
-    catalogue.Command17 = button(frame, "Command17", "关闭", {238, 356, 54, 30});
-    catalogue.NextStartNote = new QLabel(QStringLiteral("改动立即存入商品文件，在下次启动本程序后生效。"), frame);
-    catalogue.NextStartNote->setGeometry(8, 394, 284, 36);
+    catalogue.Text5->setGeometry(52, 324, 120, 26);
+    catalogue.Command15 = button(frame, "Command15", "修改", {180, 322, 54, 30});
+    catalogue.Command17 = button(frame, "Command17", "关闭", {238, 322, 54, 30});
+    catalogue.BarcodeCaption = named(new QLabel(QStringLiteral("条码："), frame), elementName("Labgx", 5));
+    catalogue.BarcodeCaption->setGeometry(8, 362, 44, 22);
+    catalogue.Text6 = named(new QLineEdit(frame), QStringLiteral("Text6"));
+    catalogue.Text6->setGeometry(52, 358, 240, 26);
+    catalogue.Text6->setPlaceholderText(QStringLiteral("扫描商品条码或手工输入，可不填"));
+    catalogue.NextStartNote = new QLabel(QStringLiteral("改动立即存入商品文件；名称和价格在下次启动本程序后生效，条码立即生效。"), frame);
+    catalogue.NextStartNote->setGeometry(8, 390, 284, 40);
     catalogue.NextStartNote->setWordWrap(true);
 }
 

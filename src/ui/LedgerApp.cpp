@@ -24,7 +24,13 @@ LedgerApp::LedgerApp(Platform& platform, DataFolders folders)
 {
     QObject::connect(form1_.Command3, &QPushButton::clicked, [this] { exitRequested(); });
     form1_.onCloseRequested = [this] { return exitRequested(); };
-    onEnterKey(form1_.Tkey, [this] { entry_.openFromKeyboard(); });
+    // What a scanner or a person typed into the key box counts from the moment it has the focus.
+    onFocusIn(form1_.Tkey, [this] { form1_.Tkey->clear(); });
+    onEnterKey(form1_.Tkey, [this] {
+        const std::string typed = form1_.Tkey->text().toStdString();
+        form1_.Tkey->clear();
+        entry_.keyBoxEnter(typed);
+    });
     QObject::connect(form1_.Command2, &QPushButton::clicked, [this] { settings_.open(); });
     // The keyboard rests on the off-screen key box whenever no field needs it.
     for (QPushButton* button : {form1_.Command1, form1_.Command2, form1_.Command3})

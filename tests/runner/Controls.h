@@ -20,6 +20,9 @@ void clickControl(QWidget* control);
 void doubleClickControl(QWidget* control);
 void typeInto(QWidget* control, const std::string& text);
 void pressKey(QWidget* control, const std::string& key);
+// A barcode scanner acting as a keyboard: each character of `code` pressed and released in turn,
+// then Enter, all into `control`, where the keyboard focus already is.
+void typeAsScanner(QWidget* control, const std::string& code);
 void chooseItem(QWidget* control, int index);
 void chooseItemByPrefix(QWidget* control, const std::string& prefix);
 void setTicked(QWidget* control, bool ticked);

@@ -55,6 +55,7 @@ private:
     void expectFileLines(const Words& words, const std::optional<std::vector<unsigned char>>& bytes);
     void dump(const Words& words);
     void echo(const Words& words);
+    void scan(const Words& words);
     void writeCatalogueRecord(const Words& words);
     void writeLedgerRecord(const Words& words);
     void writeBytes(const std::string& file, std::uint64_t offset, const std::vector<unsigned char>& bytes);
