@@ -64,11 +64,12 @@ std::optional<int> barcodeOwner(const Barcodes& barcodes, std::string_view code,
 BarcodeLoad loadBarcodes(std::span<const std::byte> file)
 {
     BarcodeLoad load;
+    // Bytes past the end of the file read as zeros: a record cut short keeps the code it holds.
+    std::vector<std::byte> whole(barcodeRecordOffset(kCatalogueSlots + 1));
+    std::copy_n(file.begin(), std::min(file.size(), whole.size()), whole.begin());
     for (int slot = 1; slot <= kCatalogueSlots; ++slot) {
-        const std::size_t offset = barcodeRecordOffset(slot);
-        if (offset + kBarcodeRecordSize > file.size())
-            break;
-        const std::optional<std::string> code = decodeBarcodeRecord(file.subspan(offset).first<kBarcodeRecordSize>());
+        const std::span<const std::byte, kBarcodeRecordSize> record(whole.data() + barcodeRecordOffset(slot), kBarcodeRecordSize);
+        const std::optional<std::string> code = decodeBarcodeRecord(record);
         const bool sound = code
             && (code->empty() || (trimmedBarcode(*code) == *code && !barcodeProblem(*code) && !barcodeOwner(load.barcodes, *code, slot)));
         if (sound)

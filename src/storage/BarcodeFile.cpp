@@ -65,7 +65,7 @@ std::optional<std::vector<std::byte>> BarcodeFiles::open()
 std::string BarcodeFiles::unusableMessage() const
 {
     return "条码文件 " + std::string(kBarcodeFileName)
-        + " 无法打开（没有读写权限，或它不是一个普通文件），本次运行不能扫码登记，也不能修改条码；其它功能照常。"
+        + " 无法读写（文件是只读的、没有权限，或它不是一个普通文件），本次运行不能扫码登记，也不能修改条码；其它功能照常。"
           "请检查该文件的权限后重新启动本程序。";
 }
 
