@@ -32,7 +32,7 @@ std::optional<std::string> barcodeChangeProblem(Session& session, int slot, cons
                 + "”，同一个条码只能用于一种商品";
         }
     }
-    if (code != session.barcodes[static_cast<std::size_t>(slot)] && !session.barcodeFiles.isOpen())
+    if (code != session.barcodes[static_cast<std::size_t>(slot)] && !session.barcodeFiles.isUsable())
         return session.barcodeFiles.unusableMessage();
     return std::nullopt;
 }

@@ -85,6 +85,7 @@ void startUp(Session& session, StartupScreen& screen)
     screen.showReady(restoreViewState(session));
     reconcileLiveCount(store, session.ledger);
     store.openMirrors();
+    session.barcodeFiles.makeMissingFiles();
     keepCopiesAtStart(session);
 }
 

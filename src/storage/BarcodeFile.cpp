@@ -46,20 +46,31 @@ BarcodeFiles::BarcodeFiles(Platform& platform, const DataFolders& folders)
 
 std::optional<std::vector<std::byte>> BarcodeFiles::open()
 {
-    if (platform_.accessOf(primaryPath_) == FileAccess::Missing && platform_.fileExists(mirrorPath_))
+    if (platform_.accessOf(primaryPath_) == FileAccess::Missing) {
+        if (!platform_.fileExists(mirrorPath_))
+            return std::vector<std::byte>();
         platform_.copyFile(mirrorPath_, primaryPath_);
-    primary_ = platform_.openFile(primaryPath_, OpenMode::CreateIfMissing);
-    if (!primary_)
-        return std::nullopt;
-    std::vector<std::byte> bytes(static_cast<std::size_t>(primary_->size()));
-    if (!primary_->readAt(0, bytes)) {
+    }
+    primary_ = platform_.openFile(primaryPath_, OpenMode::ExistingOnly);
+    std::vector<std::byte> bytes(primary_ ? static_cast<std::size_t>(primary_->size()) : 0);
+    if (!primary_ || !primary_->readAt(0, bytes)) {
         primary_.reset();
+        unusable_ = true;
         return std::nullopt;
     }
-    // A mirror that cannot be made leaves every later write reported as reaching the file alone.
+    return bytes;
+}
+
+void BarcodeFiles::makeMissingFiles()
+{
+    if (unusable_)
+        return;
+    if (!primary_)
+        primary_ = platform_.openFile(primaryPath_, OpenMode::CreateIfMissing);
+    if (!primary_ || mirror_)
+        return;
     if (platform_.makeFolder(mirrorFolder_) && (platform_.fileExists(mirrorPath_) || platform_.copyFile(primaryPath_, mirrorPath_)))
         mirror_ = platform_.openLocked(mirrorPath_, OpenMode::ExistingOnly);
-    return bytes;
 }
 
 std::string BarcodeFiles::unusableMessage() const
@@ -71,6 +82,8 @@ std::string BarcodeFiles::unusableMessage() const
 
 WriteResult BarcodeFiles::write(int slot, std::string_view code)
 {
+    // The product panel can be opened while start-up still indexes a large ledger.
+    makeMissingFiles();
     const std::optional<BarcodeRecordBytes> bytes = encodeBarcodeRecord(code);
     if (!primary_ || !bytes || !primary_->writeAt(barcodeRecordOffset(slot), *bytes))
         return WriteResult::PrimaryFailed;

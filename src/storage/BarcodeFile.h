@@ -39,13 +39,18 @@ class BarcodeFiles {
 public:
     BarcodeFiles(Platform& platform, const DataFolders& folders);
 
-    // A missing file is restored from its mirror, or created empty when the mirror is missing too
-    // (a shop that never entered a code). Then the file is opened, the mirror made where it is
-    // missing, and the file read whole. nullopt when the file cannot be opened or read: the
-    // message telling the operator is `unusableMessage`.
+    // Start-up, before the catalogue shows: a missing file is restored from its mirror, then read
+    // whole. A file missing with its mirror (a shop that never entered a code) reads as empty and
+    // is made at the end of start-up, so that a start refused later leaves no new file behind.
+    // nullopt when the file exists but cannot be opened or read: the message telling the operator
+    // is `unusableMessage`, and no code is written in this run.
     std::optional<std::vector<std::byte>> open();
     std::string unusableMessage() const;
-    bool isOpen() const { return primary_ != nullptr; }
+    bool isUsable() const { return !unusable_; }
+    // The end of start-up, beside the other mirrors: a missing file is made empty, a missing
+    // mirror is copied from the file, and both stay open. A mirror that cannot be made leaves every
+    // later write reported as reaching the file alone.
+    void makeMissingFiles();
 
     // The code of one slot into the file, then into the mirror.
     WriteResult write(int slot, std::string_view code);
@@ -57,6 +62,7 @@ private:
     std::string mirrorPath_;
     std::unique_ptr<DataFile> primary_;
     std::unique_ptr<DataFile> mirror_;
+    bool unusable_ = false;
 };
 
 } // namespace qinghe
