@@ -100,11 +100,11 @@ TEST(BarcodeTest, LoadingNamesEveryDamagedRecordAndKeepsTheSoundOnes)
 {
     const BarcodeLoad load = loadBarcodes(barcodeFile({
         {1, counted(13, "6901234567892")},
-        {2, counted(33, "")},                              // longer than the record holds
-        {3, counted(2, "A\x01")},                    // a control character
-        {4, counted(13, "6901234567893")},   // a check digit that never scans
-        {5, counted(13, "6901234567892")},   // the code of slot 1 again
-        {6, counted(3, " AB")},              // a blank no box would have stored
+        {2, counted(33, "")},               // longer than the record holds
+        {3, counted(2, "A\x01")},           // a control character
+        {4, counted(13, "6901234567893")},  // a check digit that never scans
+        {5, counted(13, "6901234567892")},  // the code of slot 1 again
+        {6, counted(3, " AB")},             // a blank no box would have stored
         {511, counted(1, "Z")},
     }));
     EXPECT_EQ(load.damagedSlots, (std::vector<int>{2, 3, 4, 5, 6}));
