@@ -48,9 +48,9 @@ void BM_ReportExported(benchmark::State& run)
 {
     IndexedLedger ledger(100000);
     const auto kind = static_cast<ReportKind>(run.range(0));
-    ReportWorkList Combo4;
+    ReportWorkList workList;
     for (auto _ : run) {
-        const std::vector<ReportRow> rows = wholeReport(kind, ledger.index, ledger.products, Combo4, 1, true);
+        const std::vector<ReportRow> rows = wholeReport(kind, ledger.index, ledger.products, workList, 1, true);
         benchmark::DoNotOptimize(reportCsv(kind, rows, dayFromCivil(2026, 12, 12)));
     }
 }

@@ -60,7 +60,7 @@ void BM_ReportKindChosen(benchmark::State& run)
     const int kind = static_cast<int>(run.range(1));
     TableView& order = ledger.session().view.report(familyOf(static_cast<ReportKind>(kind)));
     for (auto _ : run) {
-        order.SortDesc = static_cast<std::int16_t>(1 - order.SortDesc);
+        order.descending = !order.descending;
         ledger.session().view.ShownReport.reset();
         ledger.choose(kind);
     }
@@ -76,7 +76,7 @@ void BM_ReportBuilt(benchmark::State& run)
     Session& session = ledger.session();
     const auto kind = static_cast<ReportKind>(run.range(0));
     for (auto _ : run)
-        benchmark::DoNotOptimize(buildReport(kind, session.index, session.Products, session.view.Combo4, {}, true));
+        benchmark::DoNotOptimize(buildReport(kind, session.index, session.Products, session.view.workList, {}, true));
 }
 BENCHMARK(BM_ReportBuilt)->Apply(allKinds)->Unit(benchmark::kMicrosecond);
 

@@ -54,7 +54,7 @@ void BM_LedgerPaging(benchmark::State& run)
     ScriptedPlatform platform(world);
     LedgerApp app(platform, generated.folders());
     app.start();
-    app.session().view.Ledger.SortKey = static_cast<std::int16_t>(run.range(1));
+    app.session().view.Ledger.sortColumn = static_cast<int>(run.range(1));
     const int pages = lastPageOf(liveRecordsIn(ledgerSlots)) + 1;
     int page = 0;
     for (auto _ : run) {

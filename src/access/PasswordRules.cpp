@@ -32,11 +32,16 @@ ConfirmOutcome confirmIdentity(const ConfirmInput& input)
     return ConfirmOutcome::Admitted;
 }
 
-Admission admissionFor(std::string_view mode, ConfirmOutcome outcome)
+std::string_view purposeValue(DialogPurpose purpose)
 {
-    if (mode == kCatalogueEditingMode)
+    return purpose == DialogPurpose::CatalogueEditing ? "xgsp" : "";
+}
+
+Admission admissionFor(DialogPurpose purpose, ConfirmOutcome outcome)
+{
+    if (purpose == DialogPurpose::CatalogueEditing)
         return Admission::CatalogueEditing;
-    if (mode.empty() && outcome == ConfirmOutcome::AdmittedAsAdministrator)
+    if (outcome == ConfirmOutcome::AdmittedAsAdministrator)
         return Admission::AdministratorVerified;
     return Admission::Plain;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "access/PasswordDialogState.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,12 +32,11 @@ struct ConfirmInput {
 };
 ConfirmOutcome confirmIdentity(const ConfirmInput& input);
 
-// The dialog's mode value when it asks before the product panel opens.
-inline constexpr std::string_view kCatalogueEditingMode = "xgsp";
-// What an accepted password leads to, by the dialog's mode value: an empty one verifies the
-// administrator, "xgsp" opens the product panel (without verifying), any other nothing more.
+// What an accepted password leads to, by what the check is for: a verification with the
+// administrator password verifies the administrator; a check before the product panel opens it
+// (without verifying).
 enum class Admission { Plain, AdministratorVerified, CatalogueEditing };
-Admission admissionFor(std::string_view mode, ConfirmOutcome outcome);
+Admission admissionFor(DialogPurpose purpose, ConfirmOutcome outcome);
 
 // The message refusing a new administrator password typed twice, or nullopt when it can be
 // stored: 4 to 18 characters, both entries equal, and a settings record able to hold it.

@@ -17,7 +17,7 @@ WriteResult storeText(DataStore& store, int record, std::string_view text, std::
 
 } // namespace
 
-WriteResult setpas(DataStore& store, AccessState& access, std::string_view password)
+WriteResult storeAdministratorPassword(DataStore& store, AccessState& access, std::string_view password)
 {
     return storeText(store, kAdminPasswordRecord, password, access.AdminPassword);
 }

@@ -12,7 +12,7 @@ namespace qinghe {
 // refused before anything is written; callers check it first.
 
 // The administrator password (record 2).
-WriteResult setpas(DataStore& store, AccessState& access, std::string_view password);
+WriteResult storeAdministratorPassword(DataStore& store, AccessState& access, std::string_view password);
 // The access password (record 3), as stored: an empty one is already the not-set text.
 WriteResult storeAccessPassword(DataStore& store, AccessState& access, std::string_view password);
 // The window title (record 4).

@@ -13,10 +13,20 @@ std::string catalogueListItem(const Product& product, std::string_view barcode)
     return barcode.empty() ? item : item + "  条码" + std::string(barcode);
 }
 
-std::string productChooserItem(const Product& product, int slot)
+std::string productChooserItem(const Product& product)
 {
-    return product.name + "[￥" + Currency::fromPrice(product.price).fixed2() + "]" + std::string(39, ' ') + zeroPadded(slot, 3);
+    return product.name + "[￥" + Currency::fromPrice(product.price).fixed2() + "]";
 }
+
+namespace {
+
+// The text the chooser's order is taken from.
+std::string chooserOrderText(const Product& product, int slot)
+{
+    return productChooserItem(product) + std::string(39, ' ') + zeroPadded(slot, 3);
+}
+
+} // namespace
 
 std::vector<int> chooserSlots(const Catalogue& products)
 {
@@ -25,7 +35,7 @@ std::vector<int> chooserSlots(const Catalogue& products)
     for (int slot = 1; slot <= kCatalogueSlots; ++slot) {
         const Product& product = products[static_cast<std::size_t>(slot)];
         if (!product.name.empty())
-            keyed.emplace_back(collation.key(productChooserItem(product, slot)), slot);
+            keyed.emplace_back(collation.key(chooserOrderText(product, slot)), slot);
     }
     std::sort(keyed.begin(), keyed.end());
     std::vector<int> slots;
@@ -35,19 +45,11 @@ std::vector<int> chooserSlots(const Catalogue& products)
     return slots;
 }
 
-std::optional<std::int16_t> productOfChooserItem(std::string_view item)
+std::optional<std::int16_t> productOfChooserSlot(int slot)
 {
-    if (item.size() < 3)
+    if (slot < 1 || slot > kCatalogueSlots)
         return std::nullopt;
-    int product = 0;
-    for (const char c : item.substr(item.size() - 3)) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        product = product * 10 + (c - '0');
-    }
-    if (product < 1 || product > kCatalogueSlots)
-        return std::nullopt;
-    return static_cast<std::int16_t>(product);
+    return static_cast<std::int16_t>(slot);
 }
 
 } // namespace qinghe

@@ -17,8 +17,8 @@ constexpr std::int32_t pageMaxOfLastIndex(std::int32_t lastIndex)
     return lastPageOf(lastIndex + 1);
 }
 
-// The day family: one item per day with records, in three orders (Combo1(3) by day, Combo1(4) by
-// amount, Combo1(5) by count).
+// The day family: one item per day with records, in three orders (`lists[0]` by day, `lists[1]` by
+// amount, `lists[2]` by count).
 struct DayTable {
     std::array<DayIndexList, 3> lists{DayIndexList(DayOrder::ByDay), DayIndexList(DayOrder::ByAmount),
                                       DayIndexList(DayOrder::ByCount)};
@@ -29,11 +29,11 @@ struct DayTable {
 // Everything the ledger list and the reports read: built once at start-up, then kept current
 // record by record.
 struct DateIndex {
-    // Combo1(0) by date, Combo1(1) by product name, Combo1(2) by price: one item per live record.
+    // [0] by date, [1] by product name, [2] by price: one item per live record.
     std::array<RecordIndexList, 3> RecordLists;
 
-    SummaryTable<YearRow, kYearRows> Years;
-    SummaryTable<MonthRow, kMonthRows> Months;
+    SummaryTable<PeriodRow, kYearRows> Years;
+    SummaryTable<PeriodRow, kMonthRows> Months;
     DayTable Days;
     SummaryTable<ProductRow, kProductRows> ProductSums;
 

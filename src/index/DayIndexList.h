@@ -35,9 +35,9 @@ DayFigures firstRecordOfDay(float price);
 std::string dayPayload(DayNumber day, const DayFigures& figures);
 
 enum class DayOrder {
-    ByDay,     // Combo1(3): empty prefix
-    ByAmount,  // Combo1(4): prefix SignedAmountText of the amount ("+" sorts before "-")
-    ByCount,   // Combo1(5): prefix the count as "0000"
+    ByDay,     // empty prefix
+    ByAmount,  // prefix SignedAmountText of the amount ("+" sorts before "-")
+    ByCount,   // prefix the count as "0000"
 };
 
 // A sorted list of one item per day, ordered by the plain characters of its prefix, then by day.

@@ -2,7 +2,6 @@
 
 #include "index/RecordKeys.h"
 
-#include <charconv>
 
 namespace qinghe {
 
@@ -27,21 +26,18 @@ void countInTable(Table& table, Key Row::*keyField, Key key, Currency amount)
         table.PageMax = pageMaxOfLastIndex(table.LastIndex);
 }
 
-// A day amount as the item's text shows it, read back as a single-precision number.
-float shownAmount(float amount)
+// A day amount as the item's two decimals show it, as a single-precision number.
+float dayAmountAtTheCent(float amount)
 {
-    const std::string text = formatAmount(Currency::fromPrice(amount), 10);
-    float value = 0.0F;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
+    return Currency::fromPrice(amount).roundedToCent().toFloat();
 }
 
 // The figures of a day that gets one more record. Entry goes on from the sums as the day's item
 // shows them, two decimals read back in single precision, and adds the price in single precision.
 DayFigures withRecord(const DayFigures& stored, float price, bool expense)
 {
-    const float expenseAmount = shownAmount(stored.expenseAmount);
-    return {shownAmount(stored.amount) + price, stored.count + 1, expense ? expenseAmount + price : expenseAmount,
+    const float expenseAmount = dayAmountAtTheCent(stored.expenseAmount);
+    return {dayAmountAtTheCent(stored.amount) + price, stored.count + 1, expense ? expenseAmount + price : expenseAmount,
             stored.expenseCount + (expense ? 1 : 0)};
 }
 
@@ -70,11 +66,11 @@ std::optional<std::string> refusalToAdd(const DateIndex& index, std::int32_t liv
     if (liveCount >= kRecordCapacity)
         return refuse(IndexLimit::Records);
     const RecordKeys keys = keysOf(item);
-    if (tableIsFullFor(index.Years, &YearRow::YearValue, keys.year))
+    if (tableIsFullFor(index.Years, &PeriodRow::period, keys.year))
         return refuse(IndexLimit::Years);
-    if (tableIsFullFor(index.Months, &MonthRow::MonthValue, keys.month))
+    if (tableIsFullFor(index.Months, &PeriodRow::period, keys.month))
         return refuse(IndexLimit::Months);
-    if (tableIsFullFor(index.ProductSums, &ProductRow::ProductIndex, keys.product))
+    if (tableIsFullFor(index.ProductSums, &ProductRow::product, keys.product))
         return refuse(IndexLimit::Products);
     const DayIndexList& days = index.Days.lists[0];
     const std::optional<std::size_t> day = days.findDay(item.day);

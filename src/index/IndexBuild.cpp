@@ -84,9 +84,9 @@ BuildOutcome buildDateIndex(std::span<const LedgerRecord> records, const Catalog
 
         const std::int32_t dayRow = census.dayRowOfRecord[i];
         const CensusDay& day = census.days[static_cast<std::size_t>(dayRow)];
-        countRecord(index.Years.open(day.yearRow, &YearRow::YearValue, day.year), amount);
-        countRecord(index.Months.open(day.monthRow, &MonthRow::MonthValue, day.month), amount);
-        countRecord(index.ProductSums.open(census.productRow[slot], &ProductRow::ProductIndex, item.product), amount);
+        countRecord(index.Years.open(day.yearRow, &PeriodRow::period, day.year), amount);
+        countRecord(index.Months.open(day.monthRow, &PeriodRow::period, day.month), amount);
+        countRecord(index.ProductSums.open(census.productRow[slot], &ProductRow::product, item.product), amount);
         countInDay(days[static_cast<std::size_t>(dayRow)].figures, products[slot].price, amount);
 
         if (!pacer.afterRecord(i + 1)) {

@@ -7,31 +7,20 @@ namespace qinghe {
 namespace {
 
 // Takes one record worth `amount` out of a row; returns the records the row has left.
-std::int32_t uncountPeriodRecord(Currency& sum, std::int32_t& count, Currency& expenseSum, std::int32_t& expenseCount,
-                                 Currency amount)
+std::int32_t uncountRecord(PeriodRow& row, Currency amount)
 {
-    sum -= amount;
+    row.amount -= amount;
     if (amount < Currency()) {
-        expenseSum -= amount;
-        --expenseCount;
+        row.expenseAmount -= amount;
+        --row.expenseCount;
     }
-    return --count;
-}
-
-std::int32_t uncountRecord(YearRow& row, Currency amount)
-{
-    return uncountPeriodRecord(row.YearAmount, row.YearCount, row.YearExpenseAmount, row.YearExpenseCount, amount);
-}
-
-std::int32_t uncountRecord(MonthRow& row, Currency amount)
-{
-    return uncountPeriodRecord(row.MonthAmount, row.MonthCount, row.MonthExpenseAmount, row.MonthExpenseCount, amount);
+    return --row.count;
 }
 
 std::int32_t uncountRecord(ProductRow& row, Currency amount)
 {
-    row.ProductAmount -= amount;
-    return --row.ProductCount;
+    row.amount -= amount;
+    return --row.count;
 }
 
 // The reports read rows 0 to LastIndex, so a row left without records takes the last row's

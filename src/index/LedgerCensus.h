@@ -15,7 +15,7 @@ namespace qinghe {
 // A day of the ledger with the year and month rows it counts in.
 struct CensusDay {
     DayNumber day = 0;
-    std::int16_t year = 0;
+    std::int32_t year = 0;
     std::int32_t yearRow = 0;
     std::int32_t month = 0;  // year x 100 + month
     std::int32_t monthRow = 0;

@@ -3,7 +3,6 @@
 #include "storage/NameCollation.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <numeric>
 
 namespace qinghe {
@@ -24,14 +23,6 @@ std::array<std::uint16_t, kProductSlots> ranksOf(const std::array<Key, kProductS
         rank[slots[i]] = next;
     }
     return rank;
-}
-
-// The price as its two-decimal text reads, in cents; a negative price that rounds to zero reads 0.
-std::int64_t shownCents(Currency price)
-{
-    const std::int64_t units = price.tenThousandths();
-    const std::int64_t cents = (std::abs(units) + 50) / 100;
-    return units < 0 ? -cents : cents;
 }
 
 } // namespace
@@ -56,7 +47,8 @@ ProductOrder priceOrder(const Catalogue& products)
     for (std::size_t slot = 0; slot < kProductSlots; ++slot) {
         const Currency price = Currency::fromPrice(products[slot].price);
         order.prefix[slot] = formatAmount(price, 10);
-        keys[slot] = shownCents(price);
+        // The price as its two-decimal text reads; a negative price that rounds to zero reads 0.
+        keys[slot] = price.cents();
     }
     order.rank = ranksOf(keys);
     return order;

@@ -36,7 +36,7 @@ struct ProductOrder {
     std::array<std::string, kProductSlots> prefix{};
 };
 
-// A sorted list of all live records (the hidden lists Combo1(0) to Combo1(2)). Items are typed;
+// A sorted list of all live records (the three record lists of the index). Items are typed;
 // their text is made only when asked for. The default list orders by date and has empty prefixes.
 class RecordIndexList {
 public:

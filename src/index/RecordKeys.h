@@ -13,7 +13,7 @@ namespace qinghe {
 
 // The summary rows a record counts in: its year, month and product.
 struct RecordKeys {
-    std::int16_t year;
+    std::int32_t year;
     std::int32_t month;
     std::int16_t product;
 };
@@ -25,9 +25,9 @@ template <typename Change>
 void forEachSummaryTable(DateIndex& index, const RecordItem& item, Change change)
 {
     const RecordKeys keys = keysOf(item);
-    change(index.Years, &YearRow::YearValue, keys.year);
-    change(index.Months, &MonthRow::MonthValue, keys.month);
-    change(index.ProductSums, &ProductRow::ProductIndex, keys.product);
+    change(index.Years, &PeriodRow::period, keys.year);
+    change(index.Months, &PeriodRow::period, keys.month);
+    change(index.ProductSums, &ProductRow::product, keys.product);
 }
 
 // A record's worth: its product's catalogue price as loaded, that price as money, and whether it

@@ -2,34 +2,20 @@
 
 namespace qinghe {
 
-namespace {
-
-void countPeriodRecord(Currency& sum, std::int32_t& count, Currency& expenseSum, std::int32_t& expenseCount, Currency amount)
+void countRecord(PeriodRow& row, Currency amount)
 {
-    sum += amount;
-    ++count;
+    row.amount += amount;
+    ++row.count;
     if (amount < Currency()) {
-        expenseSum += amount;
-        ++expenseCount;
+        row.expenseAmount += amount;
+        ++row.expenseCount;
     }
-}
-
-} // namespace
-
-void countRecord(YearRow& row, Currency amount)
-{
-    countPeriodRecord(row.YearAmount, row.YearCount, row.YearExpenseAmount, row.YearExpenseCount, amount);
-}
-
-void countRecord(MonthRow& row, Currency amount)
-{
-    countPeriodRecord(row.MonthAmount, row.MonthCount, row.MonthExpenseAmount, row.MonthExpenseCount, amount);
 }
 
 void countRecord(ProductRow& row, Currency amount)
 {
-    row.ProductAmount += amount;
-    ++row.ProductCount;
+    row.amount += amount;
+    ++row.count;
 }
 
 } // namespace qinghe

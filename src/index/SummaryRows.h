@@ -11,31 +11,23 @@ namespace qinghe {
 
 // Per-period and per-product sums and counts, numbered in the order their first record was met.
 // Expense columns hold only the records whose price is below zero.
-struct YearRow {
-    std::int16_t YearValue = 0;
-    Currency YearAmount;
-    std::int32_t YearCount = 0;
-    Currency YearExpenseAmount;
-    std::int32_t YearExpenseCount = 0;
-};
-
-struct MonthRow {
-    std::int32_t MonthValue = 0;  // year x 100 + month
-    Currency MonthAmount;
-    std::int32_t MonthCount = 0;
-    Currency MonthExpenseAmount;
-    std::int32_t MonthExpenseCount = 0;
+// A year row or a month row.
+struct PeriodRow {
+    std::int32_t period = 0; // the year, or for a month year x 100 + month
+    Currency amount;
+    std::int32_t count = 0;
+    Currency expenseAmount;
+    std::int32_t expenseCount = 0;
 };
 
 struct ProductRow {
-    std::int16_t ProductIndex = 0;
-    Currency ProductAmount;
-    std::int32_t ProductCount = 0;
+    std::int16_t product = 0;
+    Currency amount;
+    std::int32_t count = 0;
 };
 
 // Adds one record whose price is `amount` to a row.
-void countRecord(YearRow& row, Currency amount);
-void countRecord(MonthRow& row, Currency amount);
+void countRecord(PeriodRow& row, Currency amount);
 void countRecord(ProductRow& row, Currency amount);
 
 // A summary table of one report family: its rows in order of first appearance, the last one in

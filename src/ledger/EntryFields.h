@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Platform.h"
+#include "storage/CalendarDate.h"
 
 #include <cstdint>
 #include <optional>

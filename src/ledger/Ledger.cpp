@@ -9,6 +9,11 @@ void Ledger::countInTotals(Currency amount)
     (amount >= Currency() ? IncomeTotal : ExpenseTotal) += amount;
 }
 
+void Ledger::uncountFromTotals(Currency amount)
+{
+    (amount >= Currency() ? IncomeTotal : ExpenseTotal) -= amount;
+}
+
 std::string freeSlotsText(const std::deque<std::int32_t>& freeSlots)
 {
     std::string text;

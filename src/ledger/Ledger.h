@@ -23,6 +23,8 @@ struct Ledger {
     std::int32_t LiveCount() const { return static_cast<std::int32_t>(Records.size()); }
     // Counts one record worth `amount` in IncomeTotal, or in ExpenseTotal when it is negative.
     void countInTotals(Currency amount);
+    // The inverse of countInTotals, for a deleted record.
+    void uncountFromTotals(Currency amount);
 };
 
 // FreeSlots as the six-digit numbers joined without separators.

@@ -49,7 +49,7 @@ std::optional<FileProblem> loadLedger(std::span<const std::byte> ledgerFile, std
     for (std::size_t index = 0; index < slots; ++index) {
         const LedgerRecord record = decodeLedgerRecord(ledgerFile.subspan(index * kLedgerRecordSize).first<kLedgerRecordSize>());
         const std::int32_t slot = static_cast<std::int32_t>(index + 1);
-        if (record.date == static_cast<double>(kDeletionMarkDay)) {
+        if (record.date == kDeletionMarkDate) {
             markedSlots.push_back(slot);
             continue;
         }

@@ -13,21 +13,16 @@ LedgerRow ledgerRow(const Catalogue& products, const RecordItem& record)
     const Currency price = Currency::fromPrice(product.price);
     FittedName fitted = fitProductName(product.name);
     return {chineseDateText(record.day) + " " + MinutesToTime(record.minute), std::move(fitted.caption),
-            std::move(fitted.toolTip), price.fixed2(), CapitalAmount(price), std::to_string(record.product)};
+            std::move(fitted.toolTip), price.fixed2(), CapitalAmount(price), record.product};
 }
 
 LedgerPageItems ledgerPageItems(const RecordIndexList& list, bool descending, int page)
 {
     LedgerPageItems items;
-    const long long count = static_cast<long long>(list.size());
-    for (int i = 0; i < kRowsPerPage; ++i) {
-        const long long offset = static_cast<long long>(page) * kRowsPerPage + i;
-        const long long position = descending ? count - 1 - offset : offset;
-        if (position < 0 || position >= count)
-            continue;
-        if (const RecordItem* record = list.at(static_cast<std::size_t>(position)))
-            items[static_cast<std::size_t>(i)] = *record;
-    }
+    for (int i = 0; i < kRowsPerPage; ++i)
+        if (const std::optional<std::size_t> position = pagePosition(list.size(), descending, page, i))
+            if (const RecordItem* record = list.at(*position))
+                items[static_cast<std::size_t>(i)] = *record;
     return items;
 }
 

@@ -17,7 +17,7 @@ struct LedgerRow {
     std::string nameToolTip;  // the full name of a shortened one
     std::string price;        // "0.00"
     std::string priceToolTip; // the price in capital numerals
-    std::string productTag;   // the product number
+    std::optional<std::int16_t> product; // the product number; none for a row past the end
     bool operator==(const LedgerRow&) const = default;
 };
 

@@ -12,9 +12,7 @@ bool holdsRecord(DataFile& file, std::int32_t slot, const RecordItem& record)
     LedgerRecordBytes bytes{};
     if (!file.readAt(static_cast<std::uint64_t>(slot - 1) * kLedgerRecordSize, bytes))
         return false;
-    const LedgerRecord stored = decodeLedgerRecord(bytes);
-    const LedgerRecord wanted = ledgerRecordOf(record);
-    return stored.product == wanted.product && stored.minute == wanted.minute && stored.date == wanted.date;
+    return decodeLedgerRecord(bytes) == ledgerRecordOf(record);
 }
 
 } // namespace

@@ -13,9 +13,7 @@ LedgerChange deleteLedgerRecord(DataStore& store, Ledger& ledger, LedgerSlots& s
                                    DateIndex& index, const RecordItem& record)
 {
     const LedgerRecord stored = ledgerRecordOf(record);
-    const auto inMemory = std::find_if(ledger.Records.begin(), ledger.Records.end(), [&](const LedgerRecord& each) {
-        return each.product == stored.product && each.minute == stored.minute && each.date == stored.date;
-    });
+    const auto inMemory = std::find_if(ledger.Records.begin(), ledger.Records.end(), [&](const LedgerRecord& each) { return each == stored; });
     if (inMemory == ledger.Records.end())
         return {false, std::string(texts::kRecordNotInLedger)};
     const std::optional<std::int32_t> slot = slots.lowestSlotOf(store.ledgerFile(), ledger, record);
@@ -26,12 +24,12 @@ LedgerChange deleteLedgerRecord(DataStore& store, Ledger& ledger, LedgerSlots& s
         return {false, std::string(texts::kWriteFailed)};
 
     const WriteResult markWrite =
-        store.writeLedgerRecord(*slot, {record.product, record.minute, static_cast<double>(kDeletionMarkDay)});
+        store.writeLedgerRecord(*slot, {record.product, record.minute, kDeletionMarkDate});
     if (markWrite == WriteResult::PrimaryFailed)
         return {false, std::string(texts::kWriteFailed)};
 
     const Currency amount = amountOf(products, record.product);
-    (amount >= Currency() ? ledger.IncomeTotal : ledger.ExpenseTotal) -= amount;
+    ledger.uncountFromTotals(amount);
     *inMemory = ledger.Records.back();
     ledger.Records.pop_back();
     ledger.FreeSlots.push_back(*slot);

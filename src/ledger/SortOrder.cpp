@@ -2,14 +2,14 @@
 
 namespace qinghe {
 
-bool clickHeader(std::int16_t& sortKey, std::int16_t& sortDesc, std::int16_t column)
+bool clickHeader(int& sortColumn, bool& descending, int column)
 {
-    if (column == sortKey) {
-        sortDesc = static_cast<std::int16_t>(1 - sortDesc);
+    if (column == sortColumn) {
+        descending = !descending;
         return false;
     }
-    sortKey = column;
-    sortDesc = 0;
+    sortColumn = column;
+    descending = false;
     return true;
 }
 

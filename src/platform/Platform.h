@@ -1,7 +1,5 @@
 #pragma once
 
-#include "storage/CalendarDate.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -40,8 +38,10 @@ enum class MessageIcon { Stop, Question, Exclamation, Information, None };
 enum class MessageButtons { Ok, YesNo };
 enum class MessageAnswer { Ok, Yes, No };
 
+// The local date and minute. The interface includes nothing of the core: `day` counts whole days
+// from 1899-12-30, as storage's DayNumber (the same std::int32_t) does.
 struct LocalDateTime {
-    DayNumber day = 0;
+    std::int32_t day = 0;
     std::int16_t minute = 0;
 };
 

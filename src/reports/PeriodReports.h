@@ -11,14 +11,14 @@ namespace qinghe {
 //
 // The year and month reports sort their summary rows into the work list when `rebuild` is set,
 // and otherwise page through the list as it stands.
-ReportPage BuildYearReport(const SummaryTable<YearRow, kYearRows>& years, ReportWorkList& Combo4,
+ReportPage buildYearReport(const SummaryTable<PeriodRow, kYearRows>& years, ReportWorkList& workList,
                            const PageRequest& request, bool withExpenses, bool rebuild);
-ReportPage BuildMonthReport(const SummaryTable<MonthRow, kMonthRows>& months, ReportWorkList& Combo4,
+ReportPage buildMonthReport(const SummaryTable<PeriodRow, kMonthRows>& months, ReportWorkList& workList,
                             const PageRequest& request, bool withExpenses, bool rebuild);
 
 // The day report reads the day list of its order column, which is kept sorted as records come and
 // go. The lists are ordered by each day's figures over all its records, as they were when the
 // day's item was made, in both variants: without expenses, the amount order follows the net.
-ReportPage BuildDayReport(const DayTable& days, const PageRequest& request, bool withExpenses);
+ReportPage buildDayReport(const DayTable& days, const PageRequest& request, bool withExpenses);
 
 } // namespace qinghe

@@ -12,7 +12,7 @@ std::vector<WorkListItem> workItemsOf(const SummaryTable<ProductRow, kProductRow
     items.reserve(static_cast<std::size_t>(productSums.LastIndex + 1));
     for (std::int32_t n = 0; n <= productSums.LastIndex; ++n) {
         const ProductRow& row = productSums.rows[static_cast<std::size_t>(n)];
-        items.push_back({row.ProductIndex, row.ProductAmount, row.ProductCount});
+        items.push_back({row.product, row.amount, row.count});
     }
     return items;
 }
@@ -25,17 +25,17 @@ std::string nameOf(const Catalogue& products, std::int32_t product)
 
 } // namespace
 
-ReportPage BuildProductReport(const SummaryTable<ProductRow, kProductRows>& productSums, const Catalogue& products,
-                              ReportWorkList& Combo4, const PageRequest& request, bool rebuild)
+ReportPage buildProductReport(const SummaryTable<ProductRow, kProductRows>& productSums, const Catalogue& products,
+                              ReportWorkList& workList, const PageRequest& request, bool rebuild)
 {
-    if (rebuild || !Combo4.holds(ReportKind::Product, request.sortKey))
-        Combo4.fill(ReportKind::Product, 3, request.sortKey, workItemsOf(productSums));
-    return ShowReportPage(Combo4.size(), request, [&](std::size_t position) {
-        const WorkListItem& item = *Combo4.at(position);
+    if (rebuild || !workList.holds(ReportKind::Product, request.sortColumn))
+        workList.fill(ReportKind::Product, 3, request.sortColumn, workItemsOf(productSums));
+    return reportPageOf(workList.size(), request, [&](std::size_t position) {
+        const WorkListItem& item = *workList.at(position);
         // The name column is as narrow as the ledger list's, and long names are shortened alike.
         FittedName name = fitProductName(nameOf(products, item.key));
-        return ReportEntry{std::move(name.caption), std::move(name.toolTip), item.amount, workListCountText(item.count),
-                           std::to_string(item.key)};
+        return ReportRow{true, std::move(name.caption), std::move(name.toolTip), item.amount, item.count,
+                         kWorkListCountDigits, static_cast<std::int16_t>(item.key)};
     });
 }
 

@@ -13,7 +13,7 @@ namespace qinghe {
 // Ordered by the first column it follows the catalogue, not the names. Each row carries the
 // product's catalogue number. The summary rows are sorted into the work list when `rebuild` is
 // set; paging reads the list as it stands.
-ReportPage BuildProductReport(const SummaryTable<ProductRow, kProductRows>& productSums, const Catalogue& products,
-                              ReportWorkList& Combo4, const PageRequest& request, bool rebuild);
+ReportPage buildProductReport(const SummaryTable<ProductRow, kProductRows>& productSums, const Catalogue& products,
+                              ReportWorkList& workList, const PageRequest& request, bool rebuild);
 
 } // namespace qinghe

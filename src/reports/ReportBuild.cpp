@@ -5,17 +5,17 @@
 
 namespace qinghe {
 
-ReportPage buildReport(ReportKind kind, const DateIndex& index, const Catalogue& products, ReportWorkList& Combo4,
+ReportPage buildReport(ReportKind kind, const DateIndex& index, const Catalogue& products, ReportWorkList& workList,
                        const PageRequest& request, bool rebuild)
 {
     const bool withExpenses = includesExpenses(kind);
     switch (familyOf(kind)) {
-    case ReportFamily::Year: return BuildYearReport(index.Years, Combo4, request, withExpenses, rebuild);
-    case ReportFamily::Month: return BuildMonthReport(index.Months, Combo4, request, withExpenses, rebuild);
-    case ReportFamily::Day: return BuildDayReport(index.Days, request, withExpenses);
+    case ReportFamily::Year: return buildYearReport(index.Years, workList, request, withExpenses, rebuild);
+    case ReportFamily::Month: return buildMonthReport(index.Months, workList, request, withExpenses, rebuild);
+    case ReportFamily::Day: return buildDayReport(index.Days, request, withExpenses);
     case ReportFamily::Product: break;
     }
-    return BuildProductReport(index.ProductSums, products, Combo4, request, rebuild);
+    return buildProductReport(index.ProductSums, products, workList, request, rebuild);
 }
 
 } // namespace qinghe

@@ -2,19 +2,16 @@
 
 #include "reports/WholeReport.h"
 
-#include <charconv>
 #include <map>
 
 namespace qinghe {
 
 namespace {
 
-// The shown "0.00" amount as a bar length; the caption keeps the exact text.
-double barLength(const std::string& amount)
+// The shown amount as a bar length in yuan; the caption keeps the exact text.
+double barLength(Currency amount)
 {
-    double value = 0;
-    std::from_chars(amount.data(), amount.data() + amount.size(), value);
-    return value;
+    return static_cast<double>(amount.tenThousandths()) / Currency::kScale;
 }
 
 } // namespace
@@ -28,9 +25,9 @@ ReportChart reportChart(ReportKind kind, const std::vector<ReportRow>& rows)
     chart.bars.reserve(rows.size());
     for (const ReportRow& row : rows) {
         std::string name = fullPeriodOf(row);
-        if (uses[name] > 1 && row.productTag)
-            name += "（" + *row.productTag + "号）";
-        chart.bars.push_back({name + "  " + row.amount, barLength(row.amount)});
+        if (uses[name] > 1 && row.product)
+            name += "（" + std::to_string(*row.product) + "号）";
+        chart.bars.push_back({name + "  " + row.amountText(), barLength(row.amount)});
     }
     return chart;
 }

@@ -9,13 +9,6 @@ namespace {
 
 constexpr std::string_view kExportDayCaption = "导出日期";
 
-// The shown count without the leading zeros of the year, month and product reports.
-std::string plainCount(const std::string& shown)
-{
-    const std::size_t firstDigit = shown.find_first_not_of('0');
-    return firstDigit == std::string::npos ? "0" : shown.substr(firstDigit);
-}
-
 } // namespace
 
 std::string reportCsv(ReportKind kind, const std::vector<ReportRow>& rows, DayNumber exportDay)
@@ -27,7 +20,8 @@ std::string reportCsv(ReportKind kind, const std::vector<ReportRow>& rows, DayNu
         headers.emplace_back(header);
     csv.addLine(headers);
     for (const ReportRow& row : rows)
-        csv.addLine({csvTextCell(fullPeriodOf(row)), row.amount, plainCount(row.count)});
+        // The count without the leading zeros of the year, month and product reports.
+        csv.addLine({csvTextCell(fullPeriodOf(row)), row.amountText(), std::to_string(row.count)});
     return csv.bytes();
 }
 

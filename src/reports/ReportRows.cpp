@@ -1,24 +1,37 @@
 #include "reports/ReportRows.h"
 
 #include "ledger/CapitalAmount.h"
-#include "reports/ShownAmount.h"
+#include "storage/NumberTexts.h"
 
 namespace qinghe {
 
-ReportPage ShowReportPage(std::size_t entries, const PageRequest& request,
-                          const std::function<ReportEntry(std::size_t)>& entryAt)
+std::string ReportRow::amountText() const
+{
+    return filled ? amount.fixed2() : std::string();
+}
+
+std::string ReportRow::amountToolTip() const
+{
+    return filled ? CapitalAmount(amount) : std::string();
+}
+
+std::string ReportRow::countText() const
+{
+    return filled ? zeroPadded(count, countDigits) : std::string();
+}
+
+ReportPage reportPageOf(std::size_t entries, const PageRequest& request,
+                          const std::function<ReportRow(std::size_t)>& rowAt)
 {
     ReportPage rows;
-    const auto count = static_cast<long long>(entries);
     for (int i = 0; i < kRowsPerPage; ++i) {
-        const long long offset = static_cast<long long>(request.page) * kRowsPerPage + i;
-        const long long position = request.descending ? count - 1 - offset : offset;
-        if (position < 0 || position >= count)
+        const std::optional<std::size_t> position = pagePosition(entries, request.descending, request.page, i);
+        if (!position)
             continue;
-        ReportEntry entry = entryAt(static_cast<std::size_t>(position));
-        const Currency shown = shownAmount(entry.amount);
-        rows[static_cast<std::size_t>(i)] = {std::move(entry.period), std::move(entry.periodToolTip), shown.fixed2(),
-                                             CapitalAmount(shown), std::move(entry.count), std::move(entry.productTag)};
+        ReportRow& row = rows[static_cast<std::size_t>(i)];
+        row = rowAt(*position);
+        row.filled = true;
+        row.amount = row.amount.roundedToCent();
     }
     return rows;
 }

@@ -1,7 +1,6 @@
 #include "reports/ReportWorkList.h"
 
 #include "reports/ReportRows.h"
-#include "reports/ShownAmount.h"
 #include "storage/NumberTexts.h"
 
 #include <algorithm>
@@ -16,7 +15,7 @@ namespace {
 // as the text rounds them. An amount just below zero that rounds to 0.00 keeps its "-".
 std::tuple<bool, std::int64_t> amountTextOrder(Currency amount)
 {
-    const std::int64_t cents = shownAmount(amount).tenThousandths();
+    const std::int64_t cents = amount.cents();
     return {amount < Currency(), cents < 0 ? -cents : cents};
 }
 
@@ -39,22 +38,22 @@ constexpr std::array<Before, 3> kOrders{
 
 std::string workListCountText(std::int32_t count)
 {
-    return zeroPadded(count, 6);
+    return zeroPadded(count, kWorkListCountDigits);
 }
 
-void ReportWorkList::fill(ReportKind report, int keyDigits, std::int16_t sortKey, std::vector<WorkListItem> items)
+void ReportWorkList::fill(ReportKind report, int keyDigits, int sortColumn, std::vector<WorkListItem> items)
 {
-    const std::size_t column = sortColumnOf({sortKey});
+    const std::size_t column = sortColumnOf({sortColumn});
     std::sort(items.begin(), items.end(), kOrders[column]);
     report_ = report;
     keyDigits_ = keyDigits;
-    sortKey_ = sortKey;
+    sortColumn_ = sortColumn;
     items_ = std::move(items);
 }
 
-bool ReportWorkList::holds(ReportKind report, std::int16_t sortKey) const
+bool ReportWorkList::holds(ReportKind report, int sortColumn) const
 {
-    return report_ == report && sortKey_ == sortKey;
+    return report_ == report && sortColumn_ == sortColumn;
 }
 
 const WorkListItem* ReportWorkList::at(std::size_t position) const
@@ -69,7 +68,7 @@ std::string ReportWorkList::itemText(std::size_t position) const
         return {};
     const std::string amount = WideAmountText(item->amount);
     const std::string count = workListCountText(item->count);
-    const std::string prefix = sortKey_ == 1 ? amount : sortKey_ == 2 ? count : std::string();
+    const std::string prefix = sortColumn_ == 1 ? amount : sortColumn_ == 2 ? count : std::string();
     return prefix + "|" + zeroPadded(item->key, keyDigits_) + amount + count;
 }
 

@@ -21,9 +21,10 @@ struct WorkListItem {
 
 // The count as the list writes it and the year, month and product rows show it: six digits with
 // leading zeros (000012).
+constexpr int kWorkListCountDigits = 6;
 std::string workListCountText(std::int32_t count);
 
-// Combo4, the work list of the year, month and product reports. Its items sort as their texts
+// workList, the work list of the year, month and product reports. Its items sort as their texts
 // would, character by character: sort prefix, "|", then the key with `keyDigits` digits,
 // WideAmountText of the amount and the count as "000000". By amount that puts every amount of
 // zero or more ("+") before the negative ones ("-"), each group ascending in size; equal prefixes
@@ -31,10 +32,10 @@ std::string workListCountText(std::int32_t count);
 class ReportWorkList {
 public:
     // Replaces the items with those of one report, sorted by its order column.
-    void fill(ReportKind report, int keyDigits, std::int16_t sortKey, std::vector<WorkListItem> items);
+    void fill(ReportKind report, int keyDigits, int sortColumn, std::vector<WorkListItem> items);
     // True when the list holds that report in that order. Paging reads it as it stands; any other
     // report needs a fill first.
-    bool holds(ReportKind report, std::int16_t sortKey) const;
+    bool holds(ReportKind report, int sortColumn) const;
 
     std::size_t size() const { return items_.size(); }
     // nullptr outside the list.
@@ -45,7 +46,7 @@ public:
 private:
     std::optional<ReportKind> report_;
     int keyDigits_ = 0;
-    std::int16_t sortKey_ = 0;
+    int sortColumn_ = 0;
     std::vector<WorkListItem> items_;
 };
 

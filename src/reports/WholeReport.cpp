@@ -6,20 +6,19 @@ namespace qinghe {
 
 namespace {
 
-// Rows past the end of a report are blank; every filled row shows an amount.
 bool isFilled(const ReportRow& row)
 {
-    return !row.amount.empty();
+    return row.filled;
 }
 
 } // namespace
 
 std::vector<ReportRow> wholeReport(ReportKind kind, const DateIndex& index, const Catalogue& products,
-                                   ReportWorkList& Combo4, std::int16_t sortKey, bool descending)
+                                   ReportWorkList& workList, int sortColumn, bool descending)
 {
     std::vector<ReportRow> rows;
     for (std::int32_t page = 0;; ++page) {
-        const ReportPage shown = buildReport(kind, index, products, Combo4, {sortKey, descending, page}, false);
+        const ReportPage shown = buildReport(kind, index, products, workList, {sortColumn, descending, page}, false);
         for (const ReportRow& row : shown)
             if (isFilled(row))
                 rows.push_back(row);

@@ -16,7 +16,7 @@ namespace qinghe {
 // the given order. Reads the work list as it stands, as paging does, so the rows are those of
 // the report on screen.
 std::vector<ReportRow> wholeReport(ReportKind kind, const DateIndex& index, const Catalogue& products,
-                                   ReportWorkList& Combo4, std::int16_t sortKey, bool descending);
+                                   ReportWorkList& workList, int sortColumn, bool descending);
 
 // The first column of a row in full: a product name the row shortens stands in its tool-tip.
 std::string fullPeriodOf(const ReportRow& row);

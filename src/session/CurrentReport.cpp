@@ -11,7 +11,7 @@ std::optional<CurrentReport> currentReport(Session& session)
         return std::nullopt;
     const ReportKind kind = *view.ShownReport;
     const TableView& order = view.report(familyOf(kind));
-    return CurrentReport{kind, wholeReport(kind, session.index, session.Products, view.Combo4, order.SortKey, order.SortDesc != 0)};
+    return CurrentReport{kind, wholeReport(kind, session.index, session.Products, view.workList, order.sortColumn, order.descending)};
 }
 
 } // namespace qinghe

@@ -3,10 +3,8 @@
 #include "ledger/DeletionTexts.h"
 #include "ledger/RecordDeletion.h"
 #include "ledger/ShownRecord.h"
-#include "session/Exit.h"
 #include "session/Messages.h"
 #include "session/ReportSelection.h"
-#include "session/ShownRows.h"
 #include "storage/PageRows.h"
 #include "storage/StartupTexts.h"
 
@@ -14,23 +12,23 @@
 
 namespace qinghe {
 
-DeletionResult deleteShownRecord(Session& session, const LedgerRow& row)
+DeletionResult deleteShownRecord(Session& session, std::size_t rowIndex)
 {
     ViewState& view = session.view;
     Platform& platform = session.platform;
-    if (!view.ViewReady || row.dateTime.empty() || !mayDelete(session.access))
+    const LedgerRecord& kept = view.ShownRows.at(rowIndex).ledgerRow;
+    if (!view.ViewReady || kept.minute == -1 || !mayDelete(session.access))
         return DeletionResult::Unchanged;
-    if (platform.showMessage(std::string(texts::kMessageTitle), deletionQuestion(row), MessageIcon::Stop,
-                             MessageButtons::YesNo)
-        == MessageAnswer::No)
-        return DeletionResult::Unchanged;
-    const std::optional<RecordItem> record = recordOfRow(row);
+    const std::optional<RecordItem> record = recordOfRow(kept);
     if (!record) {
         showStop(platform, texts::kRecordNotInLedger);
         return DeletionResult::Unchanged;
     }
+    if (platform.showMessage(std::string(texts::kMessageTitle), deletionQuestion(ledgerRow(session.Products, *record)),
+                             MessageIcon::Stop, MessageButtons::YesNo)
+        == MessageAnswer::No)
+        return DeletionResult::Unchanged;
 
-    const std::optional<ReportKind> reportShown = view.ShownReport;
     view.ViewReady = false;
     platform.letEventsRun();
     if (platform.processEnded())
@@ -40,19 +38,16 @@ DeletionResult deleteShownRecord(Session& session, const LedgerRow& row)
     if (outcome.message)
         showStop(platform, *outcome.message);
     if (outcome.done) {
-        view.Ledger.Page = std::min(view.Ledger.Page, lastPageOf(session.ledger.LiveCount()));
+        view.Ledger.page = std::min(view.Ledger.page, lastPageOf(session.ledger.LiveCount()));
         keepReportPagesInRange(session);
         view.ShownReport.reset();
     }
     view.ViewReady = true;
 
     if (view.ExitPending) {
-        // The saved view is what the tables would show after the deletion.
-        showLedgerPage(session);
+        // The saved view is to be what the tables show after the deletion: they are drawn first.
         view.ShownReport.reset();
-        runReportSelection(session, static_cast<int>(reportShown.value_or(kFirstReportKind)));
-        requestExit(session);
-        return DeletionResult::Ended;
+        return DeletionResult::ExitWaits;
     }
     return outcome.done ? DeletionResult::Deleted : DeletionResult::Unchanged;
 }

@@ -15,9 +15,9 @@ bool mayOpenEntry(const Session& session)
 
 bool enterTransaction(Session& session, const EntryInput& input)
 {
-    if (!session.view.ViewReady || input.chooserItem.empty())
+    if (!session.view.ViewReady || !input.chosenSlot)
         return false;
-    const std::optional<std::int16_t> product = productOfChooserItem(input.chooserItem);
+    const std::optional<std::int16_t> product = productOfChooserSlot(*input.chosenSlot);
     if (!product)
         return false;
     const auto moment = readEntryMoment(input.dateText, input.timeText);
@@ -36,7 +36,7 @@ bool recordOneUnit(Session& session, const RecordItem& record)
         showStop(session.platform, *outcome.message);
     if (!outcome.done)
         return false;
-    session.view.Ledger.Page = lastPageOf(session.ledger.LiveCount());
+    session.view.Ledger.page = lastPageOf(session.ledger.LiveCount());
     session.view.ShownReport.reset();
     return true;
 }

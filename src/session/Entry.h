@@ -2,6 +2,7 @@
 
 #include "session/Session.h"
 
+#include <optional>
 #include <string_view>
 
 namespace qinghe {
@@ -12,7 +13,7 @@ bool mayOpenEntry(const Session& session);
 
 // What the operator filled in on the entry panel.
 struct EntryInput {
-    std::string_view chooserItem; // the product chooser's chosen item, empty when none
+    std::optional<int> chosenSlot; // the slot of the product chooser's chosen item, none when none
     std::string_view dateText;
     std::string_view timeText;
 };

@@ -31,7 +31,7 @@ std::optional<ReportPrintout> reportPrintout(Session& session)
     };
     printout.rows.reserve(report->rows.size());
     for (const ReportRow& row : report->rows)
-        printout.rows.push_back({fullPeriodOf(row), row.amount, row.count});
+        printout.rows.push_back({fullPeriodOf(row), row.amountText(), row.countText()});
     return printout;
 }
 

@@ -14,8 +14,8 @@ namespace {
 ReportPage buildPage(Session& session, ReportKind kind, bool rebuild)
 {
     const TableView& view = session.view.report(familyOf(kind));
-    const PageRequest request{view.SortKey, view.SortDesc != 0, view.Page};
-    ReportPage page = buildReport(kind, session.index, session.Products, session.view.Combo4, request, rebuild);
+    const PageRequest& request = view;
+    ReportPage page = buildReport(kind, session.index, session.Products, session.view.workList, request, rebuild);
     keepReportRows(session, page);
     return page;
 }
@@ -45,7 +45,7 @@ std::optional<ReportScreen> runReportSelection(Session& session, int index)
 std::optional<ReportPage> pageReport(Session& session, ReportFamily bar, std::int32_t page, int selectorIndex)
 {
     ViewState& view = session.view;
-    view.report(bar).Page = page;
+    view.report(bar).page = page;
     const std::optional<ReportKind> kind = reportKindAt(selectorIndex);
     if (!view.ViewReady || bar != view.ReportBar || !kind)
         return std::nullopt;
@@ -60,10 +60,10 @@ std::optional<ReportScreen> clickReportHeader(Session& session, int header, int 
         return std::nullopt;
     TableView& order = view.report(familyOf(*kind));
     if (header == kOrderColumnHeader)
-        header = order.SortKey;
+        header = order.sortColumn;
     if (header < 0 || header > 2)
         return std::nullopt;
-    clickHeader(order.SortKey, order.SortDesc, static_cast<std::int16_t>(header));
+    clickHeader(order.sortColumn, order.descending, header);
     view.ShownReport.reset();
     return runReportSelection(session, selectorIndex);
 }
@@ -73,7 +73,7 @@ void keepReportPagesInRange(Session& session)
     for (std::size_t f = 0; f < kReportFamilies; ++f) {
         const auto family = static_cast<ReportFamily>(f);
         TableView& view = session.view.report(family);
-        view.Page = std::clamp(view.Page, 0, pageMaxOf(session.index, family));
+        view.page = std::clamp(view.page, 0, pageMaxOf(session.index, family));
     }
 }
 

@@ -13,7 +13,7 @@ struct ReportScreen {
     ReportKind kind;
     std::string_view firstHeader; // the caption of the first column's header
     ReportFamily family;          // whose page bar is on screen
-    // The family's order: the sort markers stand at header SortKey, the one of SortDesc shown.
+    // The family's order: the sort markers stand at header sortColumn, the one of its direction shown.
     TableView order;
     ReportPage rows;
 };

@@ -31,7 +31,7 @@ bool changeAdminPassword(Session& session, const PasswordChangeInput& input)
 {
     if (refuse(session.platform, adminPasswordChangeProblem(session.access.AdminPassword, input)))
         return false;
-    const WriteResult result = setpas(session.store, session.access, input.first);
+    const WriteResult result = storeAdministratorPassword(session.store, session.access, input.first);
     if (result == WriteResult::PrimaryFailed)
         return !reportWrite(session.platform, result);
     session.dialog.AdminCopy = session.access.AdminPassword;

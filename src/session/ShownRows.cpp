@@ -1,11 +1,9 @@
 #include "session/ShownRows.h"
 
-#include "catalogue/ProductEdit.h"
 #include "ledger/SortOrder.h"
 #include "storage/CalendarDate.h"
 
 #include <algorithm>
-#include <charconv>
 #include <vector>
 
 namespace qinghe {
@@ -13,21 +11,14 @@ namespace qinghe {
 std::array<LedgerRow, kRowsPerPage> showLedgerPage(Session& session)
 {
     const TableView& view = session.view.Ledger;
-    const RecordIndexList& list = session.index.RecordLists[static_cast<std::size_t>(view.SortKey)];
-    const LedgerPageItems items = ledgerPageItems(list, view.SortDesc == 1, view.Page);
+    const RecordIndexList& list = session.index.RecordLists[static_cast<std::size_t>(view.sortColumn)];
+    const LedgerPageItems items = ledgerPageItems(list, view.descending, view.page);
     for (std::size_t i = 0; i < items.size(); ++i)
         session.view.ShownRows[i].ledgerRow = items[i] ? ledgerRecordOf(*items[i]) : emptyViewRow().ledgerRow;
     return ledgerRows(items, session.Products);
 }
 
 namespace {
-
-std::int32_t countShown(const std::string& text)
-{
-    std::int32_t count = 0;
-    std::from_chars(text.data(), text.data() + text.size(), count);
-    return count;
-}
 
 std::array<LedgerRow, kRowsPerPage> keptLedgerRows(const Session& session)
 {
@@ -59,7 +50,7 @@ bool keptLedgerRowsFitTheLedger(const Session& session)
 
 std::array<LedgerRow, kRowsPerPage> showRestoredLedgerPage(Session& session)
 {
-    if (session.view.Ledger.Page == 0 && keptLedgerRowsFitTheLedger(session))
+    if (session.view.Ledger.page == 0 && keptLedgerRowsFitTheLedger(session))
         return keptLedgerRows(session);
     return showLedgerPage(session);
 }
@@ -69,13 +60,13 @@ bool clickLedgerHeader(Session& session, int column)
     if (!session.view.ViewReady)
         return false;
     TableView& view = session.view.Ledger;
-    clickHeader(view.SortKey, view.SortDesc, static_cast<std::int16_t>(column));
+    clickHeader(view.sortColumn, view.descending, column);
     return true;
 }
 
 bool pageLedger(Session& session, int page)
 {
-    session.view.Ledger.Page = page;
+    session.view.Ledger.page = page;
     return session.view.ViewReady;
 }
 
@@ -86,10 +77,10 @@ void keepReportRows(Session& session, const ReportPage& rows)
         const ReportRow& row = rows[i];
         kept.reportText = row.period;
         // Rows other than product rows leave the number as it was, as they leave the tag.
-        if (row.productTag)
-            kept.reportNumber = static_cast<std::int16_t>(countShown(*row.productTag));
-        kept.reportAmount = leadingPrice(row.amount);
-        kept.reportCount = countShown(row.count);
+        if (row.product)
+            kept.reportNumber = *row.product;
+        kept.reportAmount = row.amount;
+        kept.reportCount = row.count;
     }
 }
 

@@ -11,13 +11,6 @@
 
 namespace qinghe {
 
-// How one table is looked at: its order column, its direction and the page shown.
-struct TableView {
-    std::int16_t SortKey = 0;
-    std::int16_t SortDesc = 0; // 1 descending
-    std::int32_t Page = 0;
-};
-
 // What the windows show of the ledger and the reports, and whether they may change it now.
 struct ViewState {
     TableView Ledger;
@@ -27,7 +20,7 @@ struct ViewState {
     // The family whose report page bar is on screen; the others keep their pages out of sight.
     ReportFamily ReportBar = familyOf(kFirstReportKind);
     // The year, month or product report last sorted, which paging reads without sorting again.
-    ReportWorkList Combo4;
+    ReportWorkList workList;
     // Clear while the index is built at start-up; nothing that pages, orders or changes the
     // ledger runs meanwhile.
     bool ViewReady = false;
@@ -35,6 +28,8 @@ struct ViewState {
     bool ExitPending = false;
     // The personal-settings panel covers the list: no entry starts meanwhile.
     bool SettingsOpen = false;
+    // The entry panel is open (shown over the list).
+    bool EntryOpen = false;
     // What the two tables show now, row by row, as the view-state file keeps it; a ledger row of
     // minute -1 is empty. Saved at an orderly exit and restored at the next start.
     std::array<ViewStateRow, kRowsPerPage> ShownRows = emptyRows();

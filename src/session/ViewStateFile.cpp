@@ -31,14 +31,14 @@ std::int16_t savedPage(std::int32_t page)
 ViewStateTail tailOf(const ViewState& view)
 {
     ViewStateTail tail;
-    tail.ledgerPage = savedPage(view.Ledger.Page);
+    tail.ledgerPage = savedPage(view.Ledger.page);
     tail.reportKind = static_cast<std::int16_t>(view.ShownReport.value_or(kFirstReportKind));
-    tail.sortKey[0] = view.Ledger.SortKey;
-    tail.sortDesc[0] = view.Ledger.SortDesc;
+    tail.sortKey[0] = static_cast<std::int16_t>(view.Ledger.sortColumn);
+    tail.sortDesc[0] = view.Ledger.descending ? 1 : 0;
     for (std::size_t f = 0; f < kReportFamilies; ++f) {
-        tail.reportPages[f] = savedPage(view.Reports[f].Page);
-        tail.sortKey[f + 1] = view.Reports[f].SortKey;
-        tail.sortDesc[f + 1] = view.Reports[f].SortDesc;
+        tail.reportPages[f] = savedPage(view.Reports[f].page);
+        tail.sortKey[f + 1] = static_cast<std::int16_t>(view.Reports[f].sortColumn);
+        tail.sortDesc[f + 1] = view.Reports[f].descending ? 1 : 0;
     }
     return tail;
 }
@@ -53,8 +53,7 @@ ViewStateRow soundRow(ViewStateRow row)
 
 TableView soundView(std::int16_t sortKey, std::int16_t sortDesc, std::int32_t page, std::int32_t lastPage)
 {
-    return {static_cast<std::int16_t>(sortKey >= 0 && sortKey <= 2 ? sortKey : 0),
-            static_cast<std::int16_t>(sortDesc == 1 ? 1 : 0), std::clamp(page, 0, lastPage)};
+    return {sortKey >= 0 && sortKey <= 2 ? sortKey : 0, sortDesc == 1, std::clamp(page, 0, lastPage)};
 }
 
 // The file as the installer writes it, when the program's own is missing or short.

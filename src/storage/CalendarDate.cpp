@@ -1,11 +1,15 @@
 #include "storage/CalendarDate.h"
 
+#include "platform/Platform.h"
 #include "storage/NumberTexts.h"
 
 #include <chrono>
 #include <cmath>
+#include <type_traits>
 
 namespace qinghe {
+
+static_assert(std::is_same_v<DayNumber, decltype(LocalDateTime::day)>, "the clock counts days as DayNumber does");
 
 namespace {
 

@@ -10,6 +10,7 @@ namespace qinghe {
 class Currency {
 public:
     static constexpr std::int64_t kScale = 10000;
+    static constexpr std::int64_t kCentUnits = kScale / 100;
 
     constexpr Currency() = default;
     static constexpr Currency fromTenThousandths(std::int64_t units) { return Currency(units); }
@@ -20,6 +21,12 @@ public:
     constexpr std::int64_t tenThousandths() const { return units_; }
     // The value as a single-precision float, as day sums keep it.
     float toFloat() const;
+
+    // The amount in whole cents, half a cent away from zero: the one rounding every two-decimal
+    // text and every comparison of shown amounts goes through.
+    std::int64_t cents() const;
+    // The amount as a two-decimal text shows it, read back as money.
+    Currency roundedToCent() const { return Currency(cents() * kCentUnits); }
 
     // "0.00": two decimals, at least one integer digit, "-" for negative amounts.
     std::string fixed2() const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "storage/CalendarDate.h"
 #include "storage/Currency.h"
 #include "storage/PageRows.h"
 
@@ -15,6 +16,10 @@ namespace qinghe {
 
 // ---- shuju.dat: one 12-byte record per sale or expense --------------------------------------
 inline constexpr std::size_t kLedgerRecordSize = 12;
+
+// The date a deleted record's slot holds: 9999-12-31 (kDeletionMarkDay), the day after the last
+// a record can have. A blank row of the view-state file holds it too.
+inline constexpr double kDeletionMarkDate = static_cast<double>(kDeletionMarkDay);
 
 struct LedgerRecord {
     std::int16_t product = 0;
@@ -107,7 +112,7 @@ struct ViewStateRow {
 inline ViewStateRow emptyViewRow()
 {
     ViewStateRow row;
-    row.ledgerRow = LedgerRecord{0, -1, 2958465.0};
+    row.ledgerRow = LedgerRecord{0, -1, kDeletionMarkDate};
     return row;
 }
 

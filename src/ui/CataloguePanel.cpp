@@ -17,12 +17,12 @@ namespace qinghe {
 CataloguePanel::CataloguePanel(Session& session, CatalogueWidgets& widgets, PanelLinks& links)
     : session_(session), widgets_(widgets), links_(links)
 {
-    QObject::connect(widgets_.Command16, &QPushButton::clicked, [this] { links_.askForCatalogueEditing(); });
-    QObject::connect(widgets_.Command15, &QPushButton::clicked, [this] { store(); });
-    QObject::connect(widgets_.Command17, &QPushButton::clicked, [this] { close(); });
+    QObject::connect(widgets_.Command16, &QPushButton::clicked, widgets_.Command16, [this] { links_.askForCatalogueEditing(); });
+    QObject::connect(widgets_.Command15, &QPushButton::clicked, widgets_.Command15, [this] { store(); });
+    QObject::connect(widgets_.Command17, &QPushButton::clicked, widgets_.Command17, [this] { close(); });
     // A click on the row already selected loads it again, as does moving to another row.
-    QObject::connect(widgets_.List1, &QListWidget::currentRowChanged, [this](int row) { rowSelected(row); });
-    QObject::connect(widgets_.List1, &QListWidget::itemClicked,
+    QObject::connect(widgets_.List1, &QListWidget::currentRowChanged, widgets_.List1, [this](int row) { rowSelected(row); });
+    QObject::connect(widgets_.List1, &QListWidget::itemClicked, widgets_.List1,
                      [this](QListWidgetItem* item) { rowSelected(widgets_.List1->row(item)); });
     onEnterKey(widgets_.Text3, [this] {
         widgets_.Text5->setFocus();

@@ -19,10 +19,10 @@ namespace qinghe {
 EntryPanel::EntryPanel(Session& session, EntryWidgets& widgets, PanelLinks& links)
     : session_(session), widgets_(widgets), links_(links)
 {
-    QObject::connect(widgets_.Command4, &QPushButton::clicked, [this] { open(); });
-    QObject::connect(widgets_.Command5, &QPushButton::clicked, [this] { confirm(); });
-    QObject::connect(widgets_.Command6, &QPushButton::clicked, [this] { close(); });
-    QObject::connect(widgets_.Command4, &QPushButton::released, [this] { links_.restFocus(); });
+    QObject::connect(widgets_.Command4, &QPushButton::clicked, widgets_.Command4, [this] { open(); });
+    QObject::connect(widgets_.Command5, &QPushButton::clicked, widgets_.Command5, [this] { confirm(); });
+    QObject::connect(widgets_.Command6, &QPushButton::clicked, widgets_.Command6, [this] { close(); });
+    QObject::connect(widgets_.Command4, &QPushButton::released, widgets_.Command4, [this] { links_.restFocus(); });
     onEnterKey(widgets_.Combo2, [this] { chooserEnter(); });
     onTypedCharacter(widgets_.Combo2, [this](char c) {
         if (chooserKeys_.empty())
@@ -34,14 +34,14 @@ EntryPanel::EntryPanel(Session& session, EntryWidgets& widgets, PanelLinks& link
 void EntryPanel::fillProducts()
 {
     for (const int slot : chooserSlots(session_.Products))
-        widgets_.Combo2->addItem(qtText(productChooserItem(session_.Products[static_cast<std::size_t>(slot)], slot)));
+        widgets_.Combo2->addItem(qtText(productChooserItem(session_.Products[static_cast<std::size_t>(slot)])), slot);
     widgets_.Combo2->setCurrentIndex(-1);
 }
 
 void EntryPanel::openFromKeyboard()
 {
     open();
-    if (!widgets_.Picture2->isHidden())
+    if (session_.view.EntryOpen)
         widgets_.Combo2->setFocus();
 }
 
@@ -51,7 +51,7 @@ void EntryPanel::keyBoxEnter(const std::string& typed)
         openFromKeyboard();
         return;
     }
-    if (widgets_.Picture2->isHidden()) {
+    if (!session_.view.EntryOpen) {
         if (scanAtIdle(session_, typed))
             links_.ledgerChanged();
         return;
@@ -89,12 +89,7 @@ void EntryPanel::chooserEnter()
 
 void EntryPanel::chooseProduct(std::int16_t product)
 {
-    for (int i = 0; i < widgets_.Combo2->count(); ++i) {
-        if (productOfChooserItem(widgets_.Combo2->itemText(i).toStdString()) == product) {
-            widgets_.Combo2->setCurrentIndex(i);
-            return;
-        }
-    }
+    widgets_.Combo2->setCurrentIndex(widgets_.Combo2->findData(static_cast<int>(product)));
 }
 
 void EntryPanel::setButtonEnabled(bool enabled)
@@ -106,6 +101,7 @@ void EntryPanel::open()
 {
     if (!mayOpenEntry(session_))
         return;
+    session_.view.EntryOpen = true;
     links_.setEntryOpen(true);
     chooserKeys_.clear();
     widgets_.Command4->setEnabled(false);
@@ -118,7 +114,9 @@ void EntryPanel::open()
 
 void EntryPanel::confirm()
 {
-    const std::string chosen = widgets_.Combo2->currentIndex() < 0 ? std::string() : widgets_.Combo2->currentText().toStdString();
+    std::optional<int> chosen;
+    if (widgets_.Combo2->currentIndex() >= 0)
+        chosen = widgets_.Combo2->currentData().toInt();
     const std::string date = widgets_.Text1->text().toStdString();
     const std::string time = widgets_.Text2->text().toStdString();
     if (!enterTransaction(session_, {chosen, date, time}))
@@ -129,6 +127,7 @@ void EntryPanel::confirm()
 
 void EntryPanel::close()
 {
+    session_.view.EntryOpen = false;
     links_.setEntryOpen(false);
     widgets_.Command4->setEnabled(true);
     widgets_.Picture2->hide();

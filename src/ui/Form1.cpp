@@ -1,7 +1,6 @@
 #include "ui/Form1.h"
 
 #include "ledger/LedgerColumns.h"
-#include "ledger/SortOrder.h"
 #include "reports/ReportKinds.h"
 #include "ui/ClickableLabel.h"
 #include "ui/ControlNames.h"
@@ -119,6 +118,16 @@ std::array<ClickableLabel*, 2> makeSortMarkers(QWidget* panel, const char* array
     }
     placeSortMarkers(markers, firstHeader, false);
     return markers;
+}
+
+} // namespace
+
+namespace {
+
+// The left edge of the sort arrows: 18 pixels inside the header's right edge.
+constexpr int sortArrowLeft(int headerLeft, int headerWidth)
+{
+    return headerLeft + headerWidth - 18;
 }
 
 } // namespace

@@ -78,14 +78,6 @@ void Form2::switchToFirstRun()
     Command3->raise();
 }
 
-QPushButton* Form2::confirmPlaceButton() const
-{
-    for (QPushButton* special : {Command3, Command5})
-        if (!special->isHidden())
-            return special;
-    return Command1;
-}
-
 void Form2::closeEvent(QCloseEvent* event)
 {
     event->ignore();

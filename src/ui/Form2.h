@@ -20,8 +20,6 @@ public:
 
     // Start-up with no administrator password yet: the dialog asks for a new one, twice.
     void switchToFirstRun();
-    // The button shown in the confirm place: "确定设置", "确认删除" or "确认".
-    QPushButton* confirmPlaceButton() const;
 
     QCheckBox* Check1;
     QLabel* Label1;

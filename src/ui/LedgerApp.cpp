@@ -22,7 +22,7 @@ LedgerApp::LedgerApp(Platform& platform, DataFolders folders)
       totals_(session_, form1_.totals),
       output_(session_, form1_)
 {
-    QObject::connect(form1_.Command3, &QPushButton::clicked, [this] { exitRequested(); });
+    QObject::connect(form1_.Command3, &QPushButton::clicked, form1_.Command3, [this] { exitRequested(); });
     form1_.onCloseRequested = [this] { return exitRequested(); };
     // What a scanner or a person typed into the key box counts from the moment it has the focus.
     onFocusIn(form1_.Tkey, [this] { form1_.Tkey->clear(); });
@@ -31,10 +31,10 @@ LedgerApp::LedgerApp(Platform& platform, DataFolders folders)
         form1_.Tkey->clear();
         entry_.keyBoxEnter(typed);
     });
-    QObject::connect(form1_.Command2, &QPushButton::clicked, [this] { settings_.open(); });
+    QObject::connect(form1_.Command2, &QPushButton::clicked, form1_.Command2, [this] { settings_.open(); });
     // The keyboard rests on the off-screen key box whenever no field needs it.
     for (QPushButton* button : {form1_.Command1, form1_.Command2, form1_.Command3})
-        QObject::connect(button, &QPushButton::released, [this] { restFocus(); });
+        QObject::connect(button, &QPushButton::released, button, [this] { restFocus(); });
     onFocusIn(form1_.Picture1, [this] { restFocus(); });
 }
 
@@ -71,7 +71,7 @@ void LedgerApp::showReady(ReportKind kind)
     list_.showRestored();
     report_.showPageRanges();
     report_.showRestored(kind);
-    totals_.ShowTotals();
+    totals_.showTotals();
 }
 
 bool LedgerApp::exitRequested()
@@ -85,10 +85,15 @@ bool LedgerApp::exitRequested()
 void LedgerApp::ledgerChanged()
 {
     list_.showPageRange();
-    list_.ShowLedgerPage();
+    list_.showPage();
     report_.showPageRanges();
     report_.reportSelected();
-    totals_.ShowTotals();
+    totals_.showTotals();
+}
+
+void LedgerApp::exitAfterDeletion()
+{
+    exitRequested();
 }
 
 void LedgerApp::restFocus()
@@ -123,8 +128,7 @@ void LedgerApp::administratorVerified()
 
 void LedgerApp::askForAdministrator()
 {
-    session_.dialog.Mode.clear();
-    dialog_.ShowAdminCheck();
+    dialog_.showAdminCheck(DialogPurpose::Verification);
 }
 
 void LedgerApp::setSettingsOpen(bool open)
@@ -142,8 +146,7 @@ void LedgerApp::askToConfirmDeleteAll()
 
 void LedgerApp::askForCatalogueEditing()
 {
-    session_.dialog.Mode = kCatalogueEditingMode;
-    dialog_.ShowAdminCheck();
+    dialog_.showAdminCheck(DialogPurpose::CatalogueEditing);
 }
 
 void LedgerApp::openCatalogueEditor()

@@ -32,6 +32,7 @@ public:
 private:
     // What crosses panels.
     void ledgerChanged() override;
+    void exitAfterDeletion() override;
     void restFocus() override;
     void setEntryOpen(bool open) override;
     void openMainWindow() override;

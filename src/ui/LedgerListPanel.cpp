@@ -13,17 +13,19 @@ namespace qinghe {
 LedgerListPanel::LedgerListPanel(Session& session, LedgerListWidgets& widgets, PanelLinks& links)
     : session_(session), widgets_(widgets), links_(links)
 {
-    for (int k = 0; k < 3; ++k)
-        QObject::connect(widgets_.Label1[static_cast<std::size_t>(k)], &ClickableLabel::clicked, [this, k] { headerClicked(k); });
+    for (int k = 0; k < 3; ++k) {
+        ClickableLabel* header = widgets_.Label1[static_cast<std::size_t>(k)];
+        QObject::connect(header, &ClickableLabel::clicked, header, [this, k] { headerClicked(k); });
+    }
     for (ClickableLabel* arrow : widgets_.Image1)
-        QObject::connect(arrow, &ClickableLabel::clicked, [this] { headerClicked(session_.view.Ledger.SortKey); });
-    QObject::connect(widgets_.VScroll1, &QScrollBar::valueChanged, [this](int page) { paged(page); });
+        QObject::connect(arrow, &ClickableLabel::clicked, arrow, [this] { headerClicked(session_.view.Ledger.sortColumn); });
+    QObject::connect(widgets_.VScroll1, &QScrollBar::valueChanged, widgets_.VScroll1, [this](int page) { paged(page); });
     for (std::size_t i = 0; i < widgets_.Labrq.size(); ++i)
         for (ClickableLabel* cell : {widgets_.Labrq[i], widgets_.Labspm[i], widgets_.Labjg[i]})
-            QObject::connect(cell, &ClickableLabel::doubleClicked, [this, i] { rowDoubleClicked(i); });
+            QObject::connect(cell, &ClickableLabel::doubleClicked, cell, [this, i] { rowDoubleClicked(i); });
 }
 
-void LedgerListPanel::ShowLedgerPage()
+void LedgerListPanel::showPage()
 {
     showRows(showLedgerPage(session_));
 }
@@ -43,15 +45,15 @@ void LedgerListPanel::showRows(const std::array<LedgerRow, kRowsPerPage>& rows)
         widgets_.Labspm[i]->setToolTip(qtText(row.nameToolTip));
         widgets_.Labjg[i]->setText(qtText(row.price));
         widgets_.Labjg[i]->setToolTip(qtText(row.priceToolTip));
-        if (!row.productTag.empty())
-            widgets_.Labspm[i]->setProperty("Tag", qtText(row.productTag));
+        if (row.product)
+            widgets_.Labspm[i]->setProperty("Tag", QString::number(*row.product));
     }
 }
 
 void LedgerListPanel::placeMarkers()
 {
     const TableView& view = session_.view.Ledger;
-    placeSortMarkers(widgets_.Image1, widgets_.Label1[static_cast<std::size_t>(view.SortKey)], view.SortDesc == 1);
+    placeSortMarkers(widgets_.Image1, widgets_.Label1[static_cast<std::size_t>(view.sortColumn)], view.descending);
 }
 
 void LedgerListPanel::showPageRange()
@@ -59,7 +61,7 @@ void LedgerListPanel::showPageRange()
     // The page is drawn by whoever changed it, not again by the bar's own handler.
     const QSignalBlocker quiet(widgets_.VScroll1);
     widgets_.VScroll1->setMaximum(lastPageOf(session_.ledger.LiveCount()));
-    widgets_.VScroll1->setValue(session_.view.Ledger.Page);
+    widgets_.VScroll1->setValue(session_.view.Ledger.page);
 }
 
 void LedgerListPanel::headerClicked(int column)
@@ -67,27 +69,23 @@ void LedgerListPanel::headerClicked(int column)
     if (!clickLedgerHeader(session_, column))
         return;
     placeMarkers();
-    ShowLedgerPage();
+    showPage();
 }
 
 void LedgerListPanel::paged(int page)
 {
     if (pageLedger(session_, page))
-        ShowLedgerPage();
+        showPage();
     links_.restFocus();
 }
 
 void LedgerListPanel::rowDoubleClicked(std::size_t i)
 {
-    const ClickableLabel* name = widgets_.Labspm[i];
-    const LedgerRow row{widgets_.Labrq[i]->text().toStdString(),
-                        name->text().toStdString(),
-                        name->toolTip().toStdString(),
-                        widgets_.Labjg[i]->text().toStdString(),
-                        widgets_.Labjg[i]->toolTip().toStdString(),
-                        name->property("Tag").toString().toStdString()};
-    if (deleteShownRecord(session_, row) == DeletionResult::Deleted)
+    const DeletionResult result = deleteShownRecord(session_, i);
+    if (result == DeletionResult::Deleted || result == DeletionResult::ExitWaits)
         links_.ledgerChanged();
+    if (result == DeletionResult::ExitWaits)
+        links_.exitAfterDeletion();
 }
 
 } // namespace qinghe

@@ -14,7 +14,7 @@ public:
     LedgerListPanel(Session& session, LedgerListWidgets& widgets, PanelLinks& links);
 
     // Fills the 30 rows for the current order and page.
-    void ShowLedgerPage();
+    void showPage();
     // Start-up: the rows as the last run left them on page 0, any other page drawn afresh, and
     // the sort markers at the restored order.
     void showRestored();

@@ -9,6 +9,8 @@ public:
     virtual ~PanelLinks() = default;
     // The ledger changed: the list page, the current report and the totals are drawn afresh.
     virtual void ledgerChanged() = 0;
+    // An exit that waited for a deletion is carried out: the view is saved and the run ends.
+    virtual void exitAfterDeletion() = 0;
     // The keyboard goes back to the off-screen key box.
     virtual void restFocus() = 0;
     // While the entry panel is open, the list panel and "个人设置" take no input.

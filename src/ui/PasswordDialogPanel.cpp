@@ -1,9 +1,6 @@
 #include "ui/PasswordDialogPanel.h"
 
-#include "access/AccessTexts.h"
-#include "access/PasswordRules.h"
-#include "access/SettingsTextStore.h"
-#include "session/Messages.h"
+#include "session/PasswordDialog.h"
 #include "ui/ControlNames.h"
 #include "ui/EventHooks.h"
 
@@ -17,21 +14,31 @@ namespace qinghe {
 PasswordDialogPanel::PasswordDialogPanel(Session& session, Form2& dialog, PanelLinks& links)
     : session_(session), dialog_(dialog), links_(links)
 {
-    QObject::connect(dialog_.Check1, &QCheckBox::toggled, [this] { identityToggled(); });
-    QObject::connect(dialog_.Command1, &QPushButton::clicked, [this] { confirmClicked(); });
-    QObject::connect(dialog_.Command2, &QPushButton::clicked, [this] { session_.platform.endProcess(); });
-    QObject::connect(dialog_.Command3, &QPushButton::clicked, [this] { setPasswordClicked(); });
-    QObject::connect(dialog_.Command4, &QPushButton::clicked, [this] { cancelClicked(); });
-    QObject::connect(dialog_.Command5, &QPushButton::clicked, [this] { confirmDeleteClicked(); });
+    QObject::connect(dialog_.Check1, &QCheckBox::toggled, &dialog_, [this] { identityToggled(); });
+    QObject::connect(dialog_.Command1, &QPushButton::clicked, &dialog_, [this] { confirmClicked(); });
+    QObject::connect(dialog_.Command2, &QPushButton::clicked, &dialog_, [this] { session_.platform.endProcess(); });
+    QObject::connect(dialog_.Command3, &QPushButton::clicked, &dialog_, [this] { setPasswordClicked(); });
+    QObject::connect(dialog_.Command4, &QPushButton::clicked, &dialog_, [this] { cancelClicked(); });
+    QObject::connect(dialog_.Command5, &QPushButton::clicked, &dialog_, [this] { confirmDeleteClicked(); });
     // Enter in a password box presses whichever button holds the confirm place, so the keyboard
     // goes through the same check as the mouse.
     for (QLineEdit* box : {dialog_.Text1, dialog_.Text2})
-        onEnterKey(box, [this] { dialog_.confirmPlaceButton()->click(); });
+        onEnterKey(box, [this] { confirmPlaceButton()->click(); });
+}
+
+QPushButton* PasswordDialogPanel::confirmPlaceButton() const
+{
+    switch (session_.dialog.Place) {
+    case ConfirmPlace::NewPassword: return dialog_.Command3;
+    case ConfirmPlace::Deletion: return dialog_.Command5;
+    case ConfirmPlace::Identity: break;
+    }
+    return dialog_.Command1;
 }
 
 void PasswordDialogPanel::showAtStart()
 {
-    if (session_.dialog.AdminCopy == kPasswordNotSet)
+    if (openDialogAtStart(session_))
         dialog_.switchToFirstRun();
     dialog_.show();
 }
@@ -50,8 +57,9 @@ void PasswordDialogPanel::openForAdministrator()
     dialog_.Check1->setEnabled(false);
 }
 
-void PasswordDialogPanel::ShowAdminCheck()
+void PasswordDialogPanel::showAdminCheck(DialogPurpose purpose)
 {
+    openAdministratorCheck(session_, purpose);
     openForAdministrator();
     dialog_.Text1->setFocus();
 }
@@ -59,45 +67,39 @@ void PasswordDialogPanel::ShowAdminCheck()
 void PasswordDialogPanel::showDeleteConfirmation()
 {
     openForAdministrator();
+    openDeleteConfirmation(session_);
     dialog_.Command5->show();
     dialog_.Command5->raise();
 }
 
 void PasswordDialogPanel::identityToggled()
 {
-    const PasswordPrompt prompt = promptFor(dialog_.Check1->isChecked(), session_.dialog.AccessCopy);
+    const PasswordPrompt prompt = chooseIdentity(session_, dialog_.Check1->isChecked());
     dialog_.Label1->setText(qtText(promptText(prompt)));
-    dialog_.Text1->setVisible(prompt != PasswordPrompt::NoAccessPassword);
-    if (prompt == PasswordPrompt::NoAccessPassword)
+    dialog_.Text1->setVisible(session_.dialog.EntryShown);
+    if (!session_.dialog.EntryShown)
         dialog_.Command1->setFocus();
 }
 
 void PasswordDialogPanel::refuseTypedPassword()
 {
-    showStop(session_.platform, texts::kWrongPassword);
     dialog_.Text1->clear();
     dialog_.Text1->setFocus();
 }
 
 void PasswordDialogPanel::confirmClicked()
 {
-    const std::string typed = dialog_.Text1->text().toStdString();
-    const PasswordDialogState& copies = session_.dialog;
-    const ConfirmOutcome outcome = confirmIdentity(
-        {dialog_.Check1->isChecked(), !dialog_.Text1->isHidden(), typed, copies.AdminCopy, copies.AccessCopy});
-    if (outcome == ConfirmOutcome::WrongPassword) {
+    switch (confirmDialogPassword(session_, dialog_.Check1->isChecked(), dialog_.Text1->text().toStdString())) {
+    case DialogAnswer::Refused:
         refuseTypedPassword();
         return;
-    }
-    switch (admissionFor(copies.Mode, outcome)) {
-    case Admission::AdministratorVerified:
-        session_.access.AdministratorVerified = true;
+    case DialogAnswer::AdministratorVerified:
         links_.administratorVerified();
         break;
-    case Admission::CatalogueEditing:
+    case DialogAnswer::CatalogueEditing:
         links_.openCatalogueEditor();
         break;
-    case Admission::Plain:
+    case DialogAnswer::Admitted:
         break;
     }
     admit();
@@ -112,18 +114,10 @@ void PasswordDialogPanel::admit()
 
 void PasswordDialogPanel::setPasswordClicked()
 {
-    const std::string first = dialog_.Text1->text().toStdString();
-    const std::string second = dialog_.Text2->text().toStdString();
-    if (const std::optional<std::string_view> problem = newAdminPasswordProblem(first, second)) {
-        showStop(session_.platform, *problem);
+    if (!setAdministratorPasswordInDialog(session_, dialog_.Text1->text().toStdString(), dialog_.Text2->text().toStdString()))
         return;
-    }
-    if (reportWrite(session_.platform, setpas(session_.store, session_.access, first)))
-        return;
-    session_.dialog.AdminCopy = first;
     links_.openMainWindow();
     dialog_.hide();
-    session_.access.AdministratorVerified = true;
     links_.administratorVerified();
     dialog_.Command3->hide();
     dialog_.Text2->hide();
@@ -135,6 +129,7 @@ void PasswordDialogPanel::setPasswordClicked()
 
 void PasswordDialogPanel::cancelClicked()
 {
+    closeAdministratorCheck(session_);
     links_.setMainWindowEnabled(true);
     dialog_.hide();
     dialog_.Command5->hide();
@@ -143,8 +138,7 @@ void PasswordDialogPanel::cancelClicked()
 
 void PasswordDialogPanel::confirmDeleteClicked()
 {
-    const std::string typed = dialog_.Text1->text().toStdString();
-    if (confirmIdentity({true, true, typed, session_.dialog.AdminCopy, {}}) == ConfirmOutcome::WrongPassword) {
+    if (!confirmDeletionInDialog(session_, dialog_.Text1->text().toStdString())) {
         refuseTypedPassword();
         return;
     }

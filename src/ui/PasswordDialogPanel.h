@@ -15,7 +15,7 @@ public:
     // password to enter.
     void showAtStart();
     // Opens the dialog for an administrator check while the program runs.
-    void ShowAdminCheck();
+    void showAdminCheck(DialogPurpose purpose);
     // "清除所有记录": the same check, confirmed with "确认删除".
     void showDeleteConfirmation();
 
@@ -29,6 +29,8 @@ private:
     void admit();
     // The dialog over the disabled main window, asking for the administrator password.
     void openForAdministrator();
+    // The button Enter in a password box presses.
+    QPushButton* confirmPlaceButton() const;
 
     Session& session_;
     Form2& dialog_;

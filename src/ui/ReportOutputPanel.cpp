@@ -65,7 +65,7 @@ ReportOutputPanel::ReportOutputPanel(Session& session, Form1& form) : session_(s
 QAction* ReportOutputPanel::addCommand(const char* caption, void (ReportOutputPanel::*handler)())
 {
     auto* command = new QAction(QString::fromUtf8(caption), menuButton_);
-    QObject::connect(command, &QAction::triggered, [this, handler] { (this->*handler)(); });
+    QObject::connect(command, &QAction::triggered, command, [this, handler] { (this->*handler)(); });
     return command;
 }
 

@@ -13,14 +13,16 @@ namespace qinghe {
 ReportPanel::ReportPanel(Session& session, ReportWidgets& widgets, PanelLinks& links)
     : session_(session), widgets_(widgets), links_(links)
 {
-    QObject::connect(widgets_.Combo3, &QComboBox::activated, [this] { reportSelected(); });
+    QObject::connect(widgets_.Combo3, &QComboBox::activated, widgets_.Combo3, [this] { reportSelected(); });
     for (std::size_t f = 0; f < widgets_.VScroll3.size(); ++f)
-        QObject::connect(widgets_.VScroll3[f], &QScrollBar::valueChanged,
+        QObject::connect(widgets_.VScroll3[f], &QScrollBar::valueChanged, widgets_.VScroll3[f],
                          [this, f](int page) { paged(static_cast<ReportFamily>(f), page); });
-    for (int i = 0; i < static_cast<int>(widgets_.Labgx.size()); ++i)
-        QObject::connect(widgets_.Labgx[static_cast<std::size_t>(i)], &ClickableLabel::clicked, [this, i] { headerClicked(i); });
+    for (int i = 0; i < static_cast<int>(widgets_.Labgx.size()); ++i) {
+        ClickableLabel* header = widgets_.Labgx[static_cast<std::size_t>(i)];
+        QObject::connect(header, &ClickableLabel::clicked, header, [this, i] { headerClicked(i); });
+    }
     for (ClickableLabel* marker : widgets_.Image2)
-        QObject::connect(marker, &ClickableLabel::clicked, [this] { headerClicked(kOrderColumnHeader); });
+        QObject::connect(marker, &ClickableLabel::clicked, marker, [this] { headerClicked(kOrderColumnHeader); });
 }
 
 void ReportPanel::fillKinds()
@@ -39,7 +41,7 @@ void ReportPanel::showPageRanges()
         // The page is drawn by whoever changed the range, not again by the bar's own handler.
         const QSignalBlocker quiet(bar);
         bar->setMaximum(pageMaxOf(session_.index, family));
-        bar->setValue(session_.view.report(family).Page);
+        bar->setValue(session_.view.report(family).page);
     }
 }
 
@@ -80,7 +82,7 @@ void ReportPanel::show(const ReportScreen& screen)
     for (QScrollBar* bar : widgets_.VScroll3)
         bar->hide();
     widgets_.VScroll3[static_cast<std::size_t>(screen.family)]->show();
-    placeSortMarkers(widgets_.Image2, widgets_.Labgx[static_cast<std::size_t>(screen.order.SortKey)], screen.order.SortDesc != 0);
+    placeSortMarkers(widgets_.Image2, widgets_.Labgx[static_cast<std::size_t>(screen.order.sortColumn)], screen.order.descending);
     showRows(screen.rows);
     links_.reportRebuilt();
 }
@@ -91,11 +93,11 @@ void ReportPanel::showRows(const ReportPage& rows)
         const ReportRow& row = rows[i];
         widgets_.Labjysj[i]->setText(qtText(row.period));
         widgets_.Labjysj[i]->setToolTip(qtText(row.periodToolTip));
-        widgets_.Labsr[i]->setText(qtText(row.amount));
-        widgets_.Labsr[i]->setToolTip(qtText(row.amountToolTip));
-        widgets_.Laxsl[i]->setText(qtText(row.count));
-        if (row.productTag)
-            widgets_.Labjysj[i]->setProperty("Tag", qtText(*row.productTag));
+        widgets_.Labsr[i]->setText(qtText(row.amountText()));
+        widgets_.Labsr[i]->setToolTip(qtText(row.amountToolTip()));
+        widgets_.Laxsl[i]->setText(qtText(row.countText()));
+        if (row.product)
+            widgets_.Labjysj[i]->setProperty("Tag", QString::number(*row.product));
     }
 }
 

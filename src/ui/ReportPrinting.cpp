@@ -48,7 +48,7 @@ void printReport(QWidget* owner, const ReportPrintout& printout)
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(qtText(printout.documentName));
     QPrintPreviewDialog preview(&printer, owner);
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [&printout](QPrinter* target) { renderPrintout(*target, printout); });
     preview.exec();
 }

@@ -16,17 +16,17 @@ namespace qinghe {
 SettingsPanel::SettingsPanel(Session& session, SettingsWidgets& widgets, PanelLinks& links)
     : session_(session), widgets_(widgets), links_(links)
 {
-    QObject::connect(widgets_.Check1, &QCheckBox::toggled,
+    QObject::connect(widgets_.Check1, &QCheckBox::toggled, widgets_.Check1,
                      [this](bool ticked) { permissionClicked(widgets_.Check1, Permission::OthersMayRecord, ticked); });
-    QObject::connect(widgets_.Check2, &QCheckBox::toggled,
+    QObject::connect(widgets_.Check2, &QCheckBox::toggled, widgets_.Check2,
                      [this](bool ticked) { permissionClicked(widgets_.Check2, Permission::OthersMayDelete, ticked); });
-    QObject::connect(widgets_.Command14, &QPushButton::clicked, [this] { unlockClicked(); });
-    QObject::connect(widgets_.Command7, &QPushButton::clicked, [this] { changeAdminPasswordClicked(); });
-    QObject::connect(widgets_.Command8, &QPushButton::clicked, [this] { changeAccessPasswordClicked(); });
-    QObject::connect(widgets_.Command10, &QPushButton::clicked, [this] { links_.askForAdministrator(); });
-    QObject::connect(widgets_.Command12, &QPushButton::clicked, [this] { windowTitleClicked(); });
-    QObject::connect(widgets_.Command9, &QPushButton::clicked, [this] { clearAllClicked(); });
-    QObject::connect(widgets_.Command13, &QPushButton::clicked, [this] { close(); });
+    QObject::connect(widgets_.Command14, &QPushButton::clicked, widgets_.Command14, [this] { unlockClicked(); });
+    QObject::connect(widgets_.Command7, &QPushButton::clicked, widgets_.Command7, [this] { changeAdminPasswordClicked(); });
+    QObject::connect(widgets_.Command8, &QPushButton::clicked, widgets_.Command8, [this] { changeAccessPasswordClicked(); });
+    QObject::connect(widgets_.Command10, &QPushButton::clicked, widgets_.Command10, [this] { links_.askForAdministrator(); });
+    QObject::connect(widgets_.Command12, &QPushButton::clicked, widgets_.Command12, [this] { windowTitleClicked(); });
+    QObject::connect(widgets_.Command9, &QPushButton::clicked, widgets_.Command9, [this] { clearAllClicked(); });
+    QObject::connect(widgets_.Command13, &QPushButton::clicked, widgets_.Command13, [this] { close(); });
     setPermissionsCovered(true);
 }
 

@@ -7,7 +7,7 @@
 
 namespace qinghe {
 
-void TotalsPanel::ShowTotals()
+void TotalsPanel::showTotals()
 {
     const Ledger& ledger = session_.ledger;
     const TotalsLine line = totalsLine(ledger.IncomeTotal, ledger.ExpenseTotal, ledger.LiveCount(), session_.index.ExpenseRecordCount);

@@ -10,7 +10,7 @@ class TotalsPanel {
 public:
     TotalsPanel(Session& session, TotalsWidgets& widgets) : session_(session), widgets_(widgets) {}
 
-    void ShowTotals();
+    void showTotals();
 
 private:
     Session& session_;

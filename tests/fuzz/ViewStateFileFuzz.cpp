@@ -46,9 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const qinghe::ReportKind kind = qinghe::restoreViewState(session);
     QINGHE_FUZZ_CHECK(qinghe::reportKindAt(static_cast<std::int16_t>(kind)).has_value());
     const qinghe::ViewState& view = session.view;
-    QINGHE_FUZZ_CHECK(view.Ledger.Page == 0 && view.Ledger.SortKey >= 0 && view.Ledger.SortKey <= 2);
+    QINGHE_FUZZ_CHECK(view.Ledger.page == 0 && view.Ledger.sortColumn >= 0 && view.Ledger.sortColumn <= 2);
     for (const qinghe::TableView& report : view.Reports)
-        QINGHE_FUZZ_CHECK(report.Page == 0 && (report.SortDesc == 0 || report.SortDesc == 1));
+        QINGHE_FUZZ_CHECK(report.page == 0 && report.sortColumn >= 0 && report.sortColumn <= 2);
     for (const qinghe::ViewStateRow& row : view.ShownRows)
         QINGHE_FUZZ_CHECK(row.ledgerRow.minute == -1 || qinghe::isSoundLiveRecord(row.ledgerRow));
     return 0;

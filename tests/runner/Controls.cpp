@@ -53,10 +53,12 @@ std::optional<std::string> listProperty(QWidget* control, const std::string& pro
     if (property == "ListCount")
         return std::to_string(count);
     const IndexedName item = splitIndex(property);
-    if (item.base != "List" || !item.index)
+    if ((item.base != "List" && item.base != "ItemData") || !item.index)
         return std::nullopt;
     if (*item.index < 0 || *item.index >= count)
         return std::string();
+    if (item.base == "ItemData")
+        return text((combo ? combo->itemData(*item.index) : list->item(*item.index)->data(Qt::UserRole)).toString());
     return text(combo ? combo->itemText(*item.index) : list->item(*item.index)->text());
 }
 

@@ -102,7 +102,7 @@ std::optional<std::string> workList(const Session& s, std::optional<int> index, 
 {
     if (index)
         return std::nullopt;
-    return listProperty(s.view.Combo4, property);
+    return listProperty(s.view.workList, property);
 }
 
 const std::map<std::string, Reader>& readers()
@@ -121,8 +121,9 @@ const std::map<std::string, Reader>& readers()
         {"ExitPending", scalar([](const Session& s) { return s.view.ExitPending; })},
         {"AdminPassword", scalar([](const Session& s) { return s.access.AdminPassword; })},
         {"AccessPassword", scalar([](const Session& s) { return s.access.AccessPassword; })},
-        {"SortKey", indexed(1 + kReportFamilies, [](const Session& s, std::size_t i) { return viewNumbered(s, i).SortKey; })},
-        {"SortDesc", indexed(1 + kReportFamilies, [](const Session& s, std::size_t i) { return viewNumbered(s, i).SortDesc; })},
+        {"SortKey", indexed(1 + kReportFamilies, [](const Session& s, std::size_t i) { return viewNumbered(s, i).sortColumn; })},
+        // The protocol keeps the original's direction value: 1 descending, 0 ascending.
+        {"SortDesc", indexed(1 + kReportFamilies, [](const Session& s, std::size_t i) { return viewNumbered(s, i).descending ? 1 : 0; })},
         {"LastIndex", indexedFrom(1, 1 + kReportFamilies, lastIndexNumbered)},
         {"Records", indexed(kRecordCapacity, [](const Session& s, std::size_t i) {
              return i < s.ledger.Records.size() ? recordText(s.ledger.Records[i]) : std::string();
@@ -131,19 +132,19 @@ const std::map<std::string, Reader>& readers()
              const Product& product = s.Products[k];
              return product.name + "|" + Currency::fromPrice(product.price).plainText();
          })},
-        {"YearValue", summaryColumn(&DateIndex::Years, &YearRow::YearValue)},
-        {"YearAmount", summaryColumn(&DateIndex::Years, &YearRow::YearAmount)},
-        {"YearCount", summaryColumn(&DateIndex::Years, &YearRow::YearCount)},
-        {"YearExpenseAmount", summaryColumn(&DateIndex::Years, &YearRow::YearExpenseAmount)},
-        {"YearExpenseCount", summaryColumn(&DateIndex::Years, &YearRow::YearExpenseCount)},
-        {"MonthValue", summaryColumn(&DateIndex::Months, &MonthRow::MonthValue)},
-        {"MonthAmount", summaryColumn(&DateIndex::Months, &MonthRow::MonthAmount)},
-        {"MonthCount", summaryColumn(&DateIndex::Months, &MonthRow::MonthCount)},
-        {"MonthExpenseAmount", summaryColumn(&DateIndex::Months, &MonthRow::MonthExpenseAmount)},
-        {"MonthExpenseCount", summaryColumn(&DateIndex::Months, &MonthRow::MonthExpenseCount)},
-        {"ProductIndex", summaryColumn(&DateIndex::ProductSums, &ProductRow::ProductIndex)},
-        {"ProductAmount", summaryColumn(&DateIndex::ProductSums, &ProductRow::ProductAmount)},
-        {"ProductCount", summaryColumn(&DateIndex::ProductSums, &ProductRow::ProductCount)},
+        {"YearValue", summaryColumn(&DateIndex::Years, &PeriodRow::period)},
+        {"YearAmount", summaryColumn(&DateIndex::Years, &PeriodRow::amount)},
+        {"YearCount", summaryColumn(&DateIndex::Years, &PeriodRow::count)},
+        {"YearExpenseAmount", summaryColumn(&DateIndex::Years, &PeriodRow::expenseAmount)},
+        {"YearExpenseCount", summaryColumn(&DateIndex::Years, &PeriodRow::expenseCount)},
+        {"MonthValue", summaryColumn(&DateIndex::Months, &PeriodRow::period)},
+        {"MonthAmount", summaryColumn(&DateIndex::Months, &PeriodRow::amount)},
+        {"MonthCount", summaryColumn(&DateIndex::Months, &PeriodRow::count)},
+        {"MonthExpenseAmount", summaryColumn(&DateIndex::Months, &PeriodRow::expenseAmount)},
+        {"MonthExpenseCount", summaryColumn(&DateIndex::Months, &PeriodRow::expenseCount)},
+        {"ProductIndex", summaryColumn(&DateIndex::ProductSums, &ProductRow::product)},
+        {"ProductAmount", summaryColumn(&DateIndex::ProductSums, &ProductRow::amount)},
+        {"ProductCount", summaryColumn(&DateIndex::ProductSums, &ProductRow::count)},
         {"Combo1", hiddenList},
         {"Combo4", workList},
     };
@@ -165,7 +166,7 @@ std::optional<std::string> readDialogState(LedgerApp& app, const std::string& it
 {
     const PasswordDialogState& dialog = app.session().dialog;
     if (item == "Tag" && property.empty())
-        return dialog.Mode;
+        return std::string(purposeValue(dialog.Purpose));
     if (property != "Tag")
         return std::nullopt;
     if (item == "Command1")
@@ -178,7 +179,7 @@ std::optional<std::string> readDialogState(LedgerApp& app, const std::string& it
 std::vector<std::pair<std::string, std::string>> allDialogState(LedgerApp& app)
 {
     const PasswordDialogState& dialog = app.session().dialog;
-    return {{"Tag", dialog.Mode}, {"Command1.Tag", dialog.AdminCopy}, {"Command2.Tag", dialog.AccessCopy}};
+    return {{"Tag", std::string(purposeValue(dialog.Purpose))}, {"Command1.Tag", dialog.AdminCopy}, {"Command2.Tag", dialog.AccessCopy}};
 }
 
 std::vector<std::pair<std::string, std::string>> allState(LedgerApp& app)

@@ -1,5 +1,7 @@
 #include "platform/real/RealPlatform.h"
 
+#include "storage/CalendarDate.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>

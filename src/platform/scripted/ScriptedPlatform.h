@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 #include "platform/posix/PosixFiles.h"
+#include "storage/CalendarDate.h"
 
 #include <deque>
 #include <functional>

@@ -56,7 +56,7 @@ TEST(IndexAdditionTest, FirstExpenseOfANewDay)
     enter(index, ledger, record(1, 2024, 1, 1, 75));
     EXPECT_EQ(index.Days.lists[1].itemText(0), "-0000000020.00|20240101-0000000020.000001-0000000020.000001");
     EXPECT_EQ(index.RecordLists[2].itemText(0), "-0000000020.00|2024年01月01日0075001");
-    EXPECT_EQ(index.Years.rows[0].YearExpenseAmount, Currency::fromYuan(-20));
+    EXPECT_EQ(index.Years.rows[0].expenseAmount, Currency::fromYuan(-20));
     EXPECT_EQ(index.ExpenseRecordCount, 1);
 }
 
@@ -72,13 +72,13 @@ TEST(IndexAdditionTest, ANewYearAppendsARowAndCanRaiseItsPageRange)
 
     enter(index, ledger, record(2, 2020, 2, 1));
     EXPECT_EQ(index.Years.LastIndex, 30);
-    EXPECT_EQ(index.Years.rows[30].YearValue, 2020);
-    EXPECT_EQ(index.Years.rows[30].YearCount, 1);
+    EXPECT_EQ(index.Years.rows[30].period, 2020);
+    EXPECT_EQ(index.Years.rows[30].count, 1);
     EXPECT_EQ(index.Years.PageMax, 1);
     EXPECT_EQ(index.Months.LastIndex, 30);
     EXPECT_EQ(index.Months.PageMax, 1);
     EXPECT_EQ(index.ProductSums.LastIndex, 1);
-    EXPECT_EQ(index.ProductSums.rows[1].ProductIndex, 2);
+    EXPECT_EQ(index.ProductSums.rows[1].product, 2);
     EXPECT_EQ(index.ProductSums.PageMax, 0);
     // Thirty-one days: the day report's range counts items, so it gains its page at once.
     EXPECT_EQ(index.Days.PageMax, 1);
@@ -92,13 +92,13 @@ TEST(IndexAdditionTest, ARowEmptiedByADeletionStartsAfresh)
     index.Months.rows[1] = {202301, Currency::fromYuan(-40), 0, Currency::fromYuan(-40), 2};
 
     enter(index, ledger, record(1, 2025, 1, 1));
-    const YearRow& year = index.Years.rows[1];
-    EXPECT_EQ(year.YearValue, 2025);
-    EXPECT_EQ(year.YearAmount, Currency::fromYuan(1));
-    EXPECT_EQ(year.YearCount, 1);
-    EXPECT_EQ(year.YearExpenseAmount, Currency());
-    EXPECT_EQ(year.YearExpenseCount, 0);
-    EXPECT_EQ(index.Months.rows[1].MonthExpenseCount, 0);
+    const PeriodRow& year = index.Years.rows[1];
+    EXPECT_EQ(year.period, 2025);
+    EXPECT_EQ(year.amount, Currency::fromYuan(1));
+    EXPECT_EQ(year.count, 1);
+    EXPECT_EQ(year.expenseAmount, Currency());
+    EXPECT_EQ(year.expenseCount, 0);
+    EXPECT_EQ(index.Months.rows[1].expenseCount, 0);
 }
 
 TEST(IndexAdditionTest, EntriesOneByOneGiveTheIndexABuildWouldGive)
@@ -119,16 +119,16 @@ TEST(IndexAdditionTest, EntriesOneByOneGiveTheIndexABuildWouldGive)
     EXPECT_EQ(index.ExpenseRecordCount, built.ExpenseRecordCount);
     EXPECT_EQ(pageMaxes(index), pageMaxes(built));
     for (std::size_t n = 0; n <= 2; ++n) {
-        EXPECT_EQ(index.Years.rows[n].YearValue, built.Years.rows[n].YearValue);
-        EXPECT_EQ(index.Years.rows[n].YearAmount, built.Years.rows[n].YearAmount);
-        EXPECT_EQ(index.Years.rows[n].YearExpenseCount, built.Years.rows[n].YearExpenseCount);
+        EXPECT_EQ(index.Years.rows[n].period, built.Years.rows[n].period);
+        EXPECT_EQ(index.Years.rows[n].amount, built.Years.rows[n].amount);
+        EXPECT_EQ(index.Years.rows[n].expenseCount, built.Years.rows[n].expenseCount);
     }
     for (std::size_t n = 0; n <= 3; ++n) {
-        EXPECT_EQ(index.Months.rows[n].MonthValue, built.Months.rows[n].MonthValue);
-        EXPECT_EQ(index.Months.rows[n].MonthExpenseAmount, built.Months.rows[n].MonthExpenseAmount);
-        EXPECT_EQ(index.ProductSums.rows[n].ProductIndex, built.ProductSums.rows[n].ProductIndex);
-        EXPECT_EQ(index.ProductSums.rows[n].ProductAmount, built.ProductSums.rows[n].ProductAmount);
-        EXPECT_EQ(index.ProductSums.rows[n].ProductCount, built.ProductSums.rows[n].ProductCount);
+        EXPECT_EQ(index.Months.rows[n].period, built.Months.rows[n].period);
+        EXPECT_EQ(index.Months.rows[n].expenseAmount, built.Months.rows[n].expenseAmount);
+        EXPECT_EQ(index.ProductSums.rows[n].product, built.ProductSums.rows[n].product);
+        EXPECT_EQ(index.ProductSums.rows[n].amount, built.ProductSums.rows[n].amount);
+        EXPECT_EQ(index.ProductSums.rows[n].count, built.ProductSums.rows[n].count);
     }
 }
 

@@ -40,18 +40,18 @@ TEST(DateIndexBuildTest, RowsAreNumberedInTheOrderTheirFirstRecordIsMet)
     const DateIndex index = builtIndex(ledgerWith({{"苹果", 5.0F}, {"香蕉", 3.0F}},
                                                   {record(2, 2024, 3, 1), record(1, 2023, 12, 31), record(2, 2024, 3, 2)}));
     ASSERT_EQ(index.Years.LastIndex, 1);
-    EXPECT_EQ(index.Years.rows[0].YearValue, 2024);
-    EXPECT_EQ(index.Years.rows[0].YearCount, 2);
-    EXPECT_EQ(index.Years.rows[0].YearAmount, Currency::fromYuan(6));
-    EXPECT_EQ(index.Years.rows[1].YearValue, 2023);
+    EXPECT_EQ(index.Years.rows[0].period, 2024);
+    EXPECT_EQ(index.Years.rows[0].count, 2);
+    EXPECT_EQ(index.Years.rows[0].amount, Currency::fromYuan(6));
+    EXPECT_EQ(index.Years.rows[1].period, 2023);
     ASSERT_EQ(index.Months.LastIndex, 1);
-    EXPECT_EQ(index.Months.rows[0].MonthValue, 202403);
-    EXPECT_EQ(index.Months.rows[0].MonthCount, 2);
-    EXPECT_EQ(index.Months.rows[1].MonthValue, 202312);
+    EXPECT_EQ(index.Months.rows[0].period, 202403);
+    EXPECT_EQ(index.Months.rows[0].count, 2);
+    EXPECT_EQ(index.Months.rows[1].period, 202312);
     ASSERT_EQ(index.ProductSums.LastIndex, 1);
-    EXPECT_EQ(index.ProductSums.rows[0].ProductIndex, 2);
-    EXPECT_EQ(index.ProductSums.rows[0].ProductCount, 2);
-    EXPECT_EQ(index.ProductSums.rows[1].ProductIndex, 1);
+    EXPECT_EQ(index.ProductSums.rows[0].product, 2);
+    EXPECT_EQ(index.ProductSums.rows[0].count, 2);
+    EXPECT_EQ(index.ProductSums.rows[1].product, 1);
     EXPECT_EQ(index.Days.LastIndex, 2);
     EXPECT_EQ(index.Days.lists[0].itemText(0), "|20231231+0000000005.000001+0000000000.000000");
     EXPECT_EQ(index.RecordLists[0].itemText(0), "|2023年12月31日0000001");
@@ -75,18 +75,18 @@ TEST(DateIndexBuildTest, NegativePriceIsAnExpenseAndZeroPriceASale)
     EXPECT_EQ(index.RecordLists[2].itemText(0), "-0000000020.00|2024年01月01日0000001");
     EXPECT_EQ(index.RecordLists[2].itemText(1), "0000000000.00|2024年01月01日0000002");
     EXPECT_EQ(index.RecordLists[2].itemText(2), "0000000012.50|2024年01月02日0000003");
-    const YearRow& year = index.Years.rows[0];
-    EXPECT_EQ(year.YearAmount, Currency::fromPrice(-7.5F));
-    EXPECT_EQ(year.YearCount, 3);
-    EXPECT_EQ(year.YearExpenseAmount, Currency::fromYuan(-20));
-    EXPECT_EQ(year.YearExpenseCount, 1);
-    EXPECT_EQ(index.Months.rows[0].MonthExpenseCount, 1);
+    const PeriodRow& year = index.Years.rows[0];
+    EXPECT_EQ(year.amount, Currency::fromPrice(-7.5F));
+    EXPECT_EQ(year.count, 3);
+    EXPECT_EQ(year.expenseAmount, Currency::fromYuan(-20));
+    EXPECT_EQ(year.expenseCount, 1);
+    EXPECT_EQ(index.Months.rows[0].expenseCount, 1);
     EXPECT_EQ(index.Days.lists[0].itemText(0), "|20240101-0000000020.000002-0000000020.000001");
     // A day of a price of 0 alone: a sale, nothing in the expense fields.
     const DateIndex zero = builtIndex(ledgerWith({{"赠品", 0.0F}}, {record(1, 2024, 1, 1)}));
     EXPECT_EQ(zero.Days.lists[1].itemText(0), "+0000000000.00|20240101+0000000000.000001+0000000000.000000");
-    EXPECT_EQ(zero.Years.rows[0].YearCount, 1);
-    EXPECT_EQ(zero.Years.rows[0].YearExpenseCount, 0);
+    EXPECT_EQ(zero.Years.rows[0].count, 1);
+    EXPECT_EQ(zero.Years.rows[0].expenseCount, 0);
     EXPECT_EQ(zero.ExpenseRecordCount, 0);
 }
 
@@ -96,7 +96,7 @@ TEST(DateIndexBuildTest, DaySumsStayInSinglePrecision)
     // quarters: it rounds at each step while the month sum stays exact.
     const std::vector<LedgerRecord> records(7, record(1, 2024, 6, 1));
     const DateIndex index = builtIndex(ledgerWith({{"大件", 1234567.75F}}, records));
-    EXPECT_EQ(index.Months.rows[0].MonthAmount.fixed2(), "8641974.25");
+    EXPECT_EQ(index.Months.rows[0].amount.fixed2(), "8641974.25");
     EXPECT_EQ(index.Days.lists[0].itemText(0), "|20240601+0008641975.000007+0000000000.000000");
 }
 

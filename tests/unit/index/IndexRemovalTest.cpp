@@ -18,9 +18,9 @@ std::vector<std::tuple<int, std::int64_t, int, std::int64_t, int>> yearRowsOf(co
 {
     std::vector<std::tuple<int, std::int64_t, int, std::int64_t, int>> rows;
     for (std::int32_t n = 0; n <= index.Years.LastIndex; ++n) {
-        const YearRow& row = index.Years.rows[static_cast<std::size_t>(n)];
-        rows.emplace_back(row.YearValue, row.YearAmount.tenThousandths(), row.YearCount, row.YearExpenseAmount.tenThousandths(),
-                          row.YearExpenseCount);
+        const PeriodRow& row = index.Years.rows[static_cast<std::size_t>(n)];
+        rows.emplace_back(row.period, row.amount.tenThousandths(), row.count, row.expenseAmount.tenThousandths(),
+                          row.expenseCount);
     }
     std::sort(rows.begin(), rows.end());
     return rows;
@@ -30,9 +30,9 @@ std::vector<std::tuple<int, std::int64_t, int, std::int64_t, int>> monthRowsOf(c
 {
     std::vector<std::tuple<int, std::int64_t, int, std::int64_t, int>> rows;
     for (std::int32_t n = 0; n <= index.Months.LastIndex; ++n) {
-        const MonthRow& row = index.Months.rows[static_cast<std::size_t>(n)];
-        rows.emplace_back(row.MonthValue, row.MonthAmount.tenThousandths(), row.MonthCount,
-                          row.MonthExpenseAmount.tenThousandths(), row.MonthExpenseCount);
+        const PeriodRow& row = index.Months.rows[static_cast<std::size_t>(n)];
+        rows.emplace_back(row.period, row.amount.tenThousandths(), row.count,
+                          row.expenseAmount.tenThousandths(), row.expenseCount);
     }
     std::sort(rows.begin(), rows.end());
     return rows;
@@ -43,7 +43,7 @@ std::vector<std::tuple<int, std::int64_t, int>> productRowsOf(const DateIndex& i
     std::vector<std::tuple<int, std::int64_t, int>> rows;
     for (std::int32_t n = 0; n <= index.ProductSums.LastIndex; ++n) {
         const ProductRow& row = index.ProductSums.rows[static_cast<std::size_t>(n)];
-        rows.emplace_back(row.ProductIndex, row.ProductAmount.tenThousandths(), row.ProductCount);
+        rows.emplace_back(row.product, row.amount.tenThousandths(), row.count);
     }
     std::sort(rows.begin(), rows.end());
     return rows;
@@ -92,11 +92,11 @@ TEST(IndexRemovalTest, ARowLeftEmptyTakesTheLastRowAndItsReportLosesAPage)
 
     removeRecordFromIndex(index, ledger.products, recordItemOf(records[0]));
     EXPECT_EQ(lastIndexes(index), (std::array<std::int32_t, 4>{29, 29, 29, 0}));
-    EXPECT_EQ(index.Years.rows[0].YearValue, 2019);
-    EXPECT_EQ(index.Years.rows[0].YearCount, 1);
-    EXPECT_EQ(index.Months.rows[0].MonthValue, 201901);
-    EXPECT_EQ(index.ProductSums.rows[0].ProductIndex, 1);
-    EXPECT_EQ(index.ProductSums.rows[0].ProductCount, 30);
+    EXPECT_EQ(index.Years.rows[0].period, 2019);
+    EXPECT_EQ(index.Years.rows[0].count, 1);
+    EXPECT_EQ(index.Months.rows[0].period, 201901);
+    EXPECT_EQ(index.ProductSums.rows[0].product, 1);
+    EXPECT_EQ(index.ProductSums.rows[0].count, 30);
     // Thirty days: the day report's range counts items and keeps an empty second page.
     EXPECT_EQ(pageMaxes(index), (std::array<std::int32_t, 4>{0, 0, 1, 0}));
 
@@ -118,7 +118,7 @@ TEST(IndexRemovalTest, ADayKeepsItsKeyAndPlaceUntilItsLastRecordGoes)
     EXPECT_EQ(itemTexts(index.Days.lists[2]), (std::vector<std::string>{"0001|20240302+0000000005.000001+0000000000.000000",
                                                                   "0002|20240301+0000000005.000001+0000000000.000000"}));
     EXPECT_EQ(index.ExpenseRecordCount, 0);
-    EXPECT_EQ(index.Years.rows[0].YearExpenseAmount, Currency());
+    EXPECT_EQ(index.Years.rows[0].expenseAmount, Currency());
     EXPECT_EQ(index.Days.LastIndex, 1);
 
     removeRecordFromIndex(index, ledger.products, recordItemOf(ledger.records[0]));

@@ -33,30 +33,30 @@ TEST(ProductReportTest, RowsPerProductWithRecordsInEachOrder)
         {{2, false, 0}, {"苹果 0.00 000001", "房租 -80.00 000002", "香蕉 7.50 000003"}},
     };
     for (const Case& c : cases) {
-        ReportWorkList Combo4;
-        EXPECT_EQ(rowsOf(BuildProductReport(index.ProductSums, kLedger.products, Combo4, c.request, true)), c.rows)
-            << "order " << c.request.sortKey << (c.request.descending ? " descending" : "");
+        ReportWorkList workList;
+        EXPECT_EQ(rowsOf(buildProductReport(index.ProductSums, kLedger.products, workList, c.request, true)), c.rows)
+            << "order " << c.request.sortColumn << (c.request.descending ? " descending" : "");
     }
 }
 
 TEST(ProductReportTest, EachRowCarriesItsCatalogueNumberAndBlankRowsNone)
 {
     const DateIndex index = builtIndex(kLedger);
-    ReportWorkList Combo4;
-    const ReportPage page = BuildProductReport(index.ProductSums, kLedger.products, Combo4, {}, true);
-    EXPECT_EQ(page[0].productTag, "1");
-    EXPECT_EQ(page[1].productTag, "2");
-    EXPECT_EQ(page[2].productTag, "3");
-    EXPECT_EQ(page[3].productTag, std::nullopt);
-    EXPECT_EQ(page[1].amountToolTip, "负八十");
-    EXPECT_EQ(Combo4.itemText(1), "|002-00000000000080.00000002");
+    ReportWorkList workList;
+    const ReportPage page = buildProductReport(index.ProductSums, kLedger.products, workList, {}, true);
+    EXPECT_EQ(page[0].product, 1);
+    EXPECT_EQ(page[1].product, 2);
+    EXPECT_EQ(page[2].product, 3);
+    EXPECT_EQ(page[3].product, std::nullopt);
+    EXPECT_EQ(page[1].amountToolTip(), "负八十");
+    EXPECT_EQ(workList.itemText(1), "|002-00000000000080.00000002");
 }
 
 TEST(ProductReportTest, LongNameIsShortenedAsInTheLedgerListWithTheFullNameAsToolTip)
 {
     const auto ledger = ledgerWith({{"一二三四五六七八", 1.0F}, {"一二三四五六七", 1.0F}}, {record(1, 2024, 1, 1), record(2, 2024, 1, 1)});
-    ReportWorkList Combo4;
-    const ReportPage page = BuildProductReport(builtIndex(ledger).ProductSums, ledger.products, Combo4, {}, true);
+    ReportWorkList workList;
+    const ReportPage page = buildProductReport(builtIndex(ledger).ProductSums, ledger.products, workList, {}, true);
     EXPECT_EQ(page[0].period, "一二三四五六...");
     EXPECT_EQ(page[0].periodToolTip, "一二三四五六七八");
     EXPECT_EQ(page[1].period, "一二三四五六七");

@@ -20,8 +20,8 @@ const DayNumber kExportDay = dayFromCivil(2026, 12, 12);
 std::string csvOf(ReportKind kind)
 {
     const DateIndex index = builtIndex(kLedger);
-    ReportWorkList Combo4;
-    return reportCsv(kind, wholeReport(kind, index, kLedger.products, Combo4, 0, false), kExportDay);
+    ReportWorkList workList;
+    return reportCsv(kind, wholeReport(kind, index, kLedger.products, workList, 0, false), kExportDay);
 }
 
 TEST(ReportCsvTest, KindAndDayFirstThenHeadersThenRowsWithPlainCounts)

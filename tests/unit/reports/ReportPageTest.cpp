@@ -12,8 +12,8 @@ using fixtures::periodsOf;
 // A list of `entries` entries named by their position, each worth its position in yuan.
 ReportPage pageOf(std::size_t entries, bool descending, int page)
 {
-    return ShowReportPage(entries, {0, descending, page}, [](std::size_t position) {
-        return ReportEntry{std::to_string(position), {}, Currency::fromYuan(static_cast<std::int64_t>(position)), "1", std::nullopt};
+    return reportPageOf(entries, {0, descending, page}, [](std::size_t position) {
+        return ReportRow{true, std::to_string(position), {}, Currency::fromYuan(static_cast<std::int64_t>(position)), 1, 0, std::nullopt};
     });
 }
 
@@ -67,11 +67,11 @@ TEST(ReportPageTest, ToolTipNamesTheAmountAsShown)
         {99999999999900, "9999999999.99", "九十九亿九千九百九十九万九千九百九十九点九九"},
     };
     for (const Case& c : cases) {
-        const ReportPage page = ShowReportPage(1, {}, [&](std::size_t) {
-            return ReportEntry{"2024年", {}, Currency::fromTenThousandths(c.tenThousandths), "000001", std::nullopt};
+        const ReportPage page = reportPageOf(1, {}, [&](std::size_t) {
+            return ReportRow{true, "2024年", {}, Currency::fromTenThousandths(c.tenThousandths), 1, 6, std::nullopt};
         });
-        EXPECT_EQ(page[0].amount, c.caption);
-        EXPECT_EQ(page[0].amountToolTip, c.toolTip) << c.caption;
+        EXPECT_EQ(page[0].amountText(), c.caption);
+        EXPECT_EQ(page[0].amountToolTip(), c.toolTip) << c.caption;
     }
 }
 

@@ -36,7 +36,7 @@ std::vector<WorkListItem> years()
 TEST(ReportWorkListTest, SortsAsTheItemTextsWould)
 {
     struct Case {
-        std::int16_t sortKey;
+        std::int16_t sortColumn;
         std::vector<std::int32_t> keys;
     };
     const Case cases[] = {
@@ -47,15 +47,15 @@ TEST(ReportWorkListTest, SortsAsTheItemTextsWould)
     };
     for (const Case& c : cases) {
         ReportWorkList list;
-        list.fill(ReportKind::YearWithExpenses, 4, c.sortKey, years());
-        EXPECT_EQ(keysInOrder(list), c.keys) << "order column " << c.sortKey;
+        list.fill(ReportKind::YearWithExpenses, 4, c.sortColumn, years());
+        EXPECT_EQ(keysInOrder(list), c.keys) << "order column " << c.sortColumn;
     }
 }
 
 TEST(ReportWorkListTest, ItemTextsArePrefixBarKeyAmountAndCount)
 {
     struct Case {
-        std::int16_t sortKey;
+        std::int16_t sortColumn;
         const char* first;
     };
     const Case cases[] = {
@@ -65,7 +65,7 @@ TEST(ReportWorkListTest, ItemTextsArePrefixBarKeyAmountAndCount)
     };
     for (const Case& c : cases) {
         ReportWorkList list;
-        list.fill(ReportKind::Month, 6, c.sortKey, {{202305, yuanCents(123450), 12}});
+        list.fill(ReportKind::Month, 6, c.sortColumn, {{202305, yuanCents(123450), 12}});
         EXPECT_EQ(list.itemText(0), c.first);
         EXPECT_EQ(list.itemText(1), "");
     }

@@ -50,8 +50,8 @@ TEST(WholeReportTest, EveryPageInTheWindowsOrderWhateverTheLastPageHolds)
     for (const Case& c : cases) {
         const auto ledger = ledgerOfDays(c.days);
         const DateIndex index = builtIndex(ledger);
-        ReportWorkList Combo4;
-        const std::vector<ReportRow> rows = wholeReport(ReportKind::Day, index, ledger.products, Combo4, 0, c.descending);
+        ReportWorkList workList;
+        const std::vector<ReportRow> rows = wholeReport(ReportKind::Day, index, ledger.products, workList, 0, c.descending);
         ASSERT_EQ(rows.size(), static_cast<std::size_t>(c.days)) << c.days << " days";
         if (c.days == 0)
             continue;
@@ -65,17 +65,17 @@ TEST(WholeReportTest, RowsAreThoseTheWindowShowsInTheOrderChosen)
     const auto ledger = ledgerWith({{"苹果", 5.0F}, {"一个名字很长的商品", 1.0F}, {"房租", -20.0F}},
                                    {record(1, 2023, 1, 1), record(2, 2024, 5, 1), record(2, 2024, 6, 1), record(3, 2022, 3, 1)});
     const DateIndex index = builtIndex(ledger);
-    ReportWorkList Combo4;
-    EXPECT_EQ(periodsOf(wholeReport(ReportKind::YearWithExpenses, index, ledger.products, Combo4, 1, true)),
+    ReportWorkList workList;
+    EXPECT_EQ(periodsOf(wholeReport(ReportKind::YearWithExpenses, index, ledger.products, workList, 1, true)),
               (std::vector<std::string>{"2022年", "2023年", "2024年"}));
-    const std::vector<ReportRow> products = wholeReport(ReportKind::Product, index, ledger.products, Combo4, 2, false);
+    const std::vector<ReportRow> products = wholeReport(ReportKind::Product, index, ledger.products, workList, 2, false);
     ASSERT_EQ(products.size(), 3U);
     EXPECT_EQ(products[2].period, "一个名字很长...");
     EXPECT_EQ(fullPeriodOf(products[2]), "一个名字很长的商品");
     EXPECT_EQ(fullPeriodOf(products[0]), "苹果");
-    EXPECT_EQ(products[2].amount, "2.00");
-    EXPECT_EQ(products[2].count, "000002");
-    EXPECT_EQ(products[2].productTag, "2");
+    EXPECT_EQ(products[2].amountText(), "2.00");
+    EXPECT_EQ(products[2].countText(), "000002");
+    EXPECT_EQ(products[2].product, 2);
 }
 
 } // namespace

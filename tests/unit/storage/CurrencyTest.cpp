@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace qinghe {
 namespace {
 
@@ -33,6 +35,24 @@ TEST(CurrencyTest, TwoDecimalTextAndPlainText)
         const Currency amount = Currency::fromTenThousandths(c.units);
         EXPECT_EQ(amount.fixed2(), c.fixed2) << c.units;
         EXPECT_EQ(amount.plainText(), c.plain) << c.units;
+    }
+}
+
+TEST(CurrencyTest, CentsRoundHalfAwayFromZero)
+{
+    struct Case {
+        std::int64_t units;
+        std::int64_t cents;
+    };
+    const Case cases[] = {
+        {0, 0},    {49, 0},     {50, 1},      {149, 1},     {150, 2},   {-49, 0}, {-50, -1},
+        {-150, -2}, {123449, 1234}, {123450, 1235}, {-800000, -8000}, {99999999999900, 999999999999},
+        {std::numeric_limits<std::int64_t>::min(), -92233720368547758},
+    };
+    for (const Case& c : cases) {
+        const Currency amount = Currency::fromTenThousandths(c.units);
+        EXPECT_EQ(amount.cents(), c.cents) << c.units;
+        EXPECT_EQ(amount.roundedToCent().tenThousandths(), c.cents * 100) << c.units;
     }
 }
 

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <functional>
 
@@ -249,52 +251,57 @@ protected:
     }
 };
 
-TEST_F(MirroredWriteTest, EachChangeGoesToThePrimaryAndThenToTheMirror)
+// Each test below runs once for each of the mirrored writes, on files set up afresh.
+class EachMirroredWrite : public MirroredWriteTest, public ::testing::WithParamInterface<std::size_t> {
+protected:
+    const MirroredWrite write = mirroredWrites().at(GetParam());
+};
+
+std::string mirroredWriteName(const ::testing::TestParamInfo<std::size_t>& info)
 {
-    for (const MirroredWrite& write : mirroredWrites()) {
-        SetUp();
-        DataStore store(platform, folders);
-        startUp(store);
-        store.openMirrors();
-        world.writesTried.clear();
-        EXPECT_EQ(write.write(store), WriteResult::Written) << write.what;
-        EXPECT_EQ(world.writesTried, (std::vector<std::string>{primary(write.primaryName), mirror(write.mirrorName)}))
-            << write.what;
-        expectBytesAt(primary(write.primaryName), write, true);
-        expectBytesAt(mirror(write.mirrorName), write, true);
-    }
+    std::string name = mirroredWrites().at(info.param).what;
+    std::replace(name.begin(), name.end(), ' ', '_');
+    return name;
 }
 
-TEST_F(MirroredWriteTest, FailedMirrorWriteLeavesThePrimaryChanged)
+INSTANTIATE_TEST_SUITE_P(Writes, EachMirroredWrite, ::testing::Range<std::size_t>(0, mirroredWrites().size()),
+                         mirroredWriteName);
+
+TEST_P(EachMirroredWrite, GoesToThePrimaryAndThenToTheMirror)
 {
-    for (const MirroredWrite& write : mirroredWrites()) {
-        SetUp();
-        world.failWritesAfter(mirror(write.mirrorName), 0);
-        DataStore store(platform, folders);
-        startUp(store);
-        store.openMirrors();
-        EXPECT_EQ(write.write(store), WriteResult::MirrorFailed) << write.what;
-        expectBytesAt(primary(write.primaryName), write, true);
-        expectBytesAt(mirror(write.mirrorName), write, false);
-        world.stopFailingWrites(mirror(write.mirrorName));
-    }
+    DataStore store(platform, folders);
+    startUp(store);
+    store.openMirrors();
+    world.writesTried.clear();
+    EXPECT_EQ(write.write(store), WriteResult::Written) << write.what;
+    EXPECT_EQ(world.writesTried, (std::vector<std::string>{primary(write.primaryName), mirror(write.mirrorName)}))
+        << write.what;
+    expectBytesAt(primary(write.primaryName), write, true);
+    expectBytesAt(mirror(write.mirrorName), write, true);
 }
 
-TEST_F(MirroredWriteTest, FailedPrimaryWriteIsNotCopiedToTheMirror)
+TEST_P(EachMirroredWrite, FailedMirrorWriteLeavesThePrimaryChanged)
 {
-    for (const MirroredWrite& write : mirroredWrites()) {
-        SetUp();
-        world.failWritesAfter(primary(write.primaryName), 0);
-        DataStore store(platform, folders);
-        startUp(store);
-        store.openMirrors();
-        world.writesTried.clear();
-        EXPECT_EQ(write.write(store), WriteResult::PrimaryFailed) << write.what;
-        EXPECT_EQ(world.writesTried, std::vector<std::string>{primary(write.primaryName)}) << write.what;
-        expectBytesAt(primary(write.primaryName), write, false);
-        expectBytesAt(mirror(write.mirrorName), write, false);
-        world.stopFailingWrites(primary(write.primaryName));
-    }
+    world.failWritesAfter(mirror(write.mirrorName), 0);
+    DataStore store(platform, folders);
+    startUp(store);
+    store.openMirrors();
+    EXPECT_EQ(write.write(store), WriteResult::MirrorFailed) << write.what;
+    expectBytesAt(primary(write.primaryName), write, true);
+    expectBytesAt(mirror(write.mirrorName), write, false);
+}
+
+TEST_P(EachMirroredWrite, FailedPrimaryWriteIsNotCopiedToTheMirror)
+{
+    world.failWritesAfter(primary(write.primaryName), 0);
+    DataStore store(platform, folders);
+    startUp(store);
+    store.openMirrors();
+    world.writesTried.clear();
+    EXPECT_EQ(write.write(store), WriteResult::PrimaryFailed) << write.what;
+    EXPECT_EQ(world.writesTried, std::vector<std::string>{primary(write.primaryName)}) << write.what;
+    expectBytesAt(primary(write.primaryName), write, false);
+    expectBytesAt(mirror(write.mirrorName), write, false);
 }
 
 TEST_F(MirroredWriteTest, PermissionFlagGoesToThePrimaryThenTheMirrorAsTwoBytes)
@@ -372,7 +379,9 @@ TEST_F(DataStoreTest, CorrectedCountReachesAMirrorMadeAfterwards)
 class LevelledMirrorTest : public DataStoreTest {
 protected:
     // Primaries holding three records, and mirrors a crash left before the third one's writes.
-    void SetUp() override
+    void SetUp() override { arrangeMirrorsBehind(); }
+
+    void arrangeMirrorsBehind()
     {
         writePrimaries(threeRecords, settingsWithCount(3));
         writeMirrors(ledgerOf({threeRecords_[0], threeRecords_[1]}), settingsWithCount(2));
@@ -408,7 +417,8 @@ TEST_F(LevelledMirrorTest, MirrorBehindItsPrimaryIsReplacedAfterTheOldOneIsKept)
 TEST_F(LevelledMirrorTest, EachOldMirrorOfTheDayIsKept)
 {
     for (int start = 1; start <= 2; ++start) {
-        SetUp();
+        // Each start finds the mirrors a crash left behind.
+        arrangeMirrorsBehind();
         DataStore store(platform, folders);
         startUp(store);
         store.openMirrors();
@@ -429,30 +439,42 @@ TEST_F(LevelledMirrorTest, MirrorEqualToItsPrimaryIsNotTouched)
     EXPECT_TRUE(std::filesystem::is_empty(keep));
 }
 
-TEST_F(LevelledMirrorTest, MirrorThatCannotBeKeptStaysAsItIs)
+// Without the old mirror kept, a primary cut short by a whole record, which loads soundly,
+// would take the record from the mirror too.
+enum class KeepFolder { Missing, FileInItsPlace, RefusesTheCopy };
+
+std::string keepFolderName(const ::testing::TestParamInfo<KeepFolder>& info)
 {
-    // Without the old mirror kept, a primary cut short by a whole record, which loads soundly,
-    // would take the record from the mirror too.
-    enum class KeepFolder { Missing, FileInItsPlace, RefusesTheCopy };
-    for (const KeepFolder problem : {KeepFolder::Missing, KeepFolder::FileInItsPlace, KeepFolder::RefusesTheCopy}) {
-        SetUp();
-        std::filesystem::remove_all(keep);
-        if (problem == KeepFolder::FileInItsPlace)
-            writeWholeFile(keep, fixtures::bytesOf("not a folder"));
-        if (problem == KeepFolder::RefusesTheCopy) {
-            std::filesystem::create_directories(keep);
-            world.failWritesAfter(keep + "/amy93n.xis", 0);
-        }
-        DataStore store(platform, folders);
-        startUp(store);
-        store.openMirrors();
-        store.levelMirrors(keep);
-        const int which = static_cast<int>(problem);
-        EXPECT_EQ(hex(readWholeFile(mirror(kLedgerMirrorName))), hex(ledgerOf({threeRecords_[0], threeRecords_[1]}))) << which;
-        EXPECT_EQ(store.writeLiveCount(3), WriteResult::Written) << which;
-        world.stopFailingWrites(keep + "/amy93n.xis");
-        std::filesystem::remove_all(keep);
+    switch (info.param) {
+    case KeepFolder::Missing: return "Missing";
+    case KeepFolder::FileInItsPlace: return "FileInItsPlace";
+    case KeepFolder::RefusesTheCopy: break;
     }
+    return "RefusesTheCopy";
+}
+
+class MirrorThatCannotBeKept : public LevelledMirrorTest, public ::testing::WithParamInterface<KeepFolder> {};
+
+INSTANTIATE_TEST_SUITE_P(KeepFolders, MirrorThatCannotBeKept,
+                         ::testing::Values(KeepFolder::Missing, KeepFolder::FileInItsPlace, KeepFolder::RefusesTheCopy),
+                         keepFolderName);
+
+TEST_P(MirrorThatCannotBeKept, StaysAsItIs)
+{
+    const KeepFolder problem = GetParam();
+    std::filesystem::remove_all(keep);
+    if (problem == KeepFolder::FileInItsPlace)
+        writeWholeFile(keep, fixtures::bytesOf("not a folder"));
+    if (problem == KeepFolder::RefusesTheCopy) {
+        std::filesystem::create_directories(keep);
+        world.failWritesAfter(keep + "/amy93n.xis", 0);
+    }
+    DataStore store(platform, folders);
+    startUp(store);
+    store.openMirrors();
+    store.levelMirrors(keep);
+    EXPECT_EQ(hex(readWholeFile(mirror(kLedgerMirrorName))), hex(ledgerOf({threeRecords_[0], threeRecords_[1]})));
+    EXPECT_EQ(store.writeLiveCount(3), WriteResult::Written);
 }
 
 } // namespace

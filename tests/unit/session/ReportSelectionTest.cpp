@@ -44,8 +44,8 @@ TEST_F(ReportSelectionTest, SelectionShowsTheFamilysBarHeaderAndOrder)
     EXPECT_EQ(screen->family, ReportFamily::Year);
     EXPECT_EQ(session.view.ReportBar, ReportFamily::Year);
     // The markers follow the family chosen, not the last header clicked elsewhere.
-    EXPECT_EQ(screen->order.SortKey, 1);
-    EXPECT_EQ(screen->order.SortDesc, 1);
+    EXPECT_EQ(screen->order.sortColumn, 1);
+    EXPECT_TRUE(screen->order.descending);
     EXPECT_EQ(periodsOf(screen->rows), (Rows{"2023年", "2024年", "2022年"}));
 
     EXPECT_FALSE(runReportSelection(session, kYear)) << "the kind shown is not built again";
@@ -59,31 +59,31 @@ TEST_F(ReportSelectionTest, OtherVariantIsBuiltOnTheSamePageAndOrder)
     const std::optional<ReportScreen> screen = runReportSelection(session, kYearWithExpenses);
     ASSERT_TRUE(screen);
     EXPECT_EQ(periodsOf(screen->rows), (Rows{"2022年", "2023年", "2024年"}));
-    EXPECT_EQ(screen->rows[0].amount, "-20.00");
-    EXPECT_TRUE(session.view.Combo4.holds(ReportKind::YearWithExpenses, 1));
+    EXPECT_EQ(screen->rows[0].amountText(), "-20.00");
+    EXPECT_TRUE(session.view.workList.holds(ReportKind::YearWithExpenses, 1));
 }
 
 TEST_F(ReportSelectionTest, HeaderClicksFlipThenChangeTheColumnAndKeepThePage)
 {
     runReportSelection(session, kYear);
-    years().Page = 0;
+    years().page = 0;
     struct Click {
         int header;
         TableView after;
         Rows periods;
     };
     const Click clicks[] = {
-        {1, {1, 0, 0}, {"2022年", "2024年", "2023年"}},
-        {1, {1, 1, 0}, {"2023年", "2024年", "2022年"}},
-        {kOrderColumnHeader, {1, 0, 0}, {"2022年", "2024年", "2023年"}},
-        {2, {2, 0, 0}, {"2022年", "2024年", "2023年"}},
-        {0, {0, 0, 0}, {"2022年", "2023年", "2024年"}},
+        {1, {1, false, 0}, {"2022年", "2024年", "2023年"}},
+        {1, {1, true, 0}, {"2023年", "2024年", "2022年"}},
+        {kOrderColumnHeader, {1, false, 0}, {"2022年", "2024年", "2023年"}},
+        {2, {2, false, 0}, {"2022年", "2024年", "2023年"}},
+        {0, {0, false, 0}, {"2022年", "2023年", "2024年"}},
     };
     for (const Click& click : clicks) {
         const std::optional<ReportScreen> screen = clickReportHeader(session, click.header, kYear);
         ASSERT_TRUE(screen) << "header " << click.header;
-        EXPECT_EQ(screen->order.SortKey, click.after.SortKey);
-        EXPECT_EQ(screen->order.SortDesc, click.after.SortDesc);
+        EXPECT_EQ(screen->order.sortColumn, click.after.sortColumn);
+        EXPECT_EQ(screen->order.descending, click.after.descending);
         EXPECT_EQ(periodsOf(screen->rows), click.periods) << "header " << click.header;
         EXPECT_EQ(session.view.ShownReport, ReportKind::Year);
     }
@@ -96,8 +96,8 @@ TEST_F(ReportSelectionTest, HeaderClickChangesNothingOutsideTheReportOrBeforeThe
         EXPECT_FALSE(clickReportHeader(session, header, kYear)) << "the catalogue panel's captions";
     session.view.ViewReady = false;
     EXPECT_FALSE(clickReportHeader(session, 1, kYear));
-    EXPECT_EQ(years().SortKey, 0);
-    EXPECT_EQ(years().SortDesc, 0);
+    EXPECT_EQ(years().sortColumn, 0);
+    EXPECT_FALSE(years().descending);
     EXPECT_EQ(session.view.ShownReport, ReportKind::Year);
 }
 
@@ -105,7 +105,7 @@ TEST_F(ReportSelectionTest, PagingKeepsEveryBarsPageButShowsOnlyTheVisibleOne)
 {
     runReportSelection(session, kYear);
     EXPECT_FALSE(pageReport(session, ReportFamily::Day, 3, kYear)) << "a hidden bar shows nothing";
-    EXPECT_EQ(session.view.report(ReportFamily::Day).Page, 3);
+    EXPECT_EQ(session.view.report(ReportFamily::Day).page, 3);
 
     const std::optional<ReportPage> empty = pageReport(session, ReportFamily::Year, 1, kYear);
     ASSERT_TRUE(empty);
@@ -114,17 +114,17 @@ TEST_F(ReportSelectionTest, PagingKeepsEveryBarsPageButShowsOnlyTheVisibleOne)
 
     session.view.ViewReady = false;
     EXPECT_FALSE(pageReport(session, ReportFamily::Year, 1, kYear));
-    EXPECT_EQ(years().Page, 1);
+    EXPECT_EQ(years().page, 1);
 }
 
 TEST_F(ReportSelectionTest, PagesFallBackToTheLastPageTheirReportOffers)
 {
     runReportSelection(session, kDay);
     for (TableView& view : session.view.Reports)
-        view.Page = 5;
+        view.page = 5;
     keepReportPagesInRange(session);
     for (const TableView& view : session.view.Reports)
-        EXPECT_EQ(view.Page, 0);
+        EXPECT_EQ(view.page, 0);
 }
 
 } // namespace

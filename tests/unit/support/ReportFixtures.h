@@ -23,7 +23,7 @@ inline std::vector<std::string> rowsOf(const ReportPage& page)
     std::vector<std::string> shown;
     for (const ReportRow& row : page)
         if (!row.period.empty())
-            shown.push_back(row.period + " " + row.amount + " " + row.count);
+            shown.push_back(row.period + " " + row.amountText() + " " + row.countText());
     return shown;
 }
 
