@@ -7,6 +7,7 @@
 #include "ui/ControlNames.h"
 #include "ui/EventHooks.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFrame>
 #include <QLineEdit>
@@ -29,6 +30,8 @@ EntryPanel::EntryPanel(Session& session, EntryWidgets& widgets, PanelLinks& link
             choiceBeforeKeys_ = widgets_.Combo2->currentIndex();
         chooserKeys_ += c;
     });
+    // A product picked with the mouse replaces whatever the keys had formed.
+    QObject::connect(widgets_.Combo2->view(), &QAbstractItemView::pressed, widgets_.Combo2, [this] { chooserKeys_.clear(); });
 }
 
 void EntryPanel::fillProducts()
