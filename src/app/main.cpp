@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <optional>
 #include <span>
+#include <sys/stat.h>
 
 namespace {
 
@@ -40,6 +41,9 @@ int main(int argc, char** argv)
         break;
     }
 
+    // Whatever the program or Qt writes (the data files, an export, a printed PDF) is the owner's
+    // alone from the moment it is made.
+    ::umask(077);
     QApplication application(argc, argv);
     // Qt's own buttons and dialogs (是/否, 确定, the save and print dialogs) speak Chinese too.
     QTranslator qtTexts;

@@ -2,6 +2,7 @@
 
 #include "storage/StartupTexts.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace qinghe {
@@ -35,15 +36,34 @@ std::string damagedProductsMessage(const std::vector<int>& slots)
 CatalogueOpening loadCatalogue(Platform& platform, const DataFolders& folders, Catalogue& products)
 {
     const std::string path = folders.programFile(kCatalogueFileName);
-    const bool missing = platform.accessOf(path) == FileAccess::Missing;
-    const std::unique_ptr<DataFile> file = platform.openFile(path, OpenMode::CreateIfMissing);
+    // A missing catalogue is made only once the start is accepted: a refused start changes no
+    // file, and the next start must still find it missing and say so.
+    if (platform.accessOf(path) == FileAccess::Missing) {
+        products.fill(Product{});
+        return {true, std::nullopt, {}, 0};
+    }
+    const std::unique_ptr<DataFile> file = platform.openFile(path, OpenMode::ExistingOnly);
     if (!file)
-        return {false, texts::cannotOpenMessage(kCatalogueFileName, platform.accessOf(path)), {}};
+        return {false, texts::cannotOpenMessage(kCatalogueFileName, platform.accessOf(path)), {}, 0};
     // Reading past the end yields zeros, which decode as empty slots.
     std::vector<std::byte> bytes(kCatalogueRecordSize * kCatalogueSlots);
     if (!file->readAt(0, bytes))
-        return {false, texts::cannotOpenMessage(kCatalogueFileName, FileAccess::Unreadable), {}};
-    return {missing, std::nullopt, loadCatalogue(bytes, products)};
+        return {false, texts::cannotOpenMessage(kCatalogueFileName, FileAccess::Unreadable), {}, 0};
+    const auto wholeSlots = static_cast<int>(std::min<std::uint64_t>(file->size() / kCatalogueRecordSize, kCatalogueSlots));
+    return {false, std::nullopt, loadCatalogue(bytes, products), wholeSlots};
+}
+
+void createMissingCatalogue(Platform& platform, const DataFolders& folders)
+{
+    platform.openFile(folders.programFile(kCatalogueFileName), OpenMode::CreateIfMissing);
+}
+
+std::string catalogueCutShortMessage(int wholeSlots)
+{
+    const std::string found = wholeSlots == 0 ? "是空的" : "只有前 " + std::to_string(wholeSlots) + " 号商品的记录";
+    return "商品数据文件 sp.dat " + found
+        + "，账本中有些记录的商品不在其中，这些记录暂时没有商品名称，金额按 0 计算。请退出程序后从备份恢复 sp.dat，"
+          "或在“个人设置”的“商品数据”中重新输入商品和价格。";
 }
 
 } // namespace qinghe

@@ -18,15 +18,21 @@ std::vector<int> loadCatalogue(std::span<const std::byte> catalogueFile, Catalog
 // The one message naming the damaged slots and how to mend them.
 std::string damagedProductsMessage(const std::vector<int>& slots);
 struct CatalogueOpening {
-    // The file was missing and has been created empty.
-    bool createdEmpty = false;
+    // The file is missing: the catalogue is empty and the file is made when the start is accepted.
+    bool missing = false;
     // Set when the file cannot be opened for reading and writing: the message refusing the start.
     std::optional<std::string> refusal;
     // Slots whose record is damaged and so loaded empty.
     std::vector<int> damagedSlots;
+    // The slots the file holds a whole record for; the ones after them load empty.
+    int wholeSlots = 0;
 };
 
-// Opens the catalogue file (created empty when missing), loads it and closes it again.
+// Opens the catalogue file, loads it and closes it again; a missing one loads as empty.
 CatalogueOpening loadCatalogue(Platform& platform, const DataFolders& folders, Catalogue& products);
+// Makes the empty catalogue file of a start that found it missing.
+void createMissingCatalogue(Platform& platform, const DataFolders& folders);
+// The ledger has records of products beyond the end of a catalogue file holding `wholeSlots`.
+std::string catalogueCutShortMessage(int wholeSlots);
 
 } // namespace qinghe

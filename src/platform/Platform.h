@@ -19,6 +19,8 @@ public:
     // False when the bytes could not all be written (a full disk, an I/O error).
     virtual bool writeAt(std::uint64_t offset, std::span<const std::byte> bytes) = 0;
     virtual std::uint64_t size() = 0;
+    // Cuts the file back to `size` bytes, as it was before a write that failed half-way.
+    virtual bool truncate(std::uint64_t size) = 0;
 };
 
 enum class OpenMode {
@@ -56,6 +58,8 @@ public:
     // Opens the file for reading and writing and takes an exclusive lock that lasts as long as
     // the returned handle. nullptr when the file cannot be opened or another holder has the lock.
     virtual std::unique_ptr<DataFile> openLocked(const std::string& path, OpenMode mode) = 0;
+    // Opening, reading and copying accept regular files only: a pipe, a device or a folder in a
+    // data file's place fails the call instead of hanging it or reading without end.
     // Copies a whole file; the copy appears complete or not at all.
     virtual bool copyFile(const std::string& from, const std::string& to) = 0;
     // Writes a whole new file, readable by the owner alone; it appears complete or not at all.
@@ -66,7 +70,10 @@ public:
     // Gives a file or a folder a new name on the same disk; the new name survives a power cut.
     virtual bool renameEntry(const std::string& from, const std::string& to) = 0;
     // Removes a folder and the files in it; a folder inside it is not removed, nor is the folder.
+    // A link in the folder's place is removed itself, never what it points to.
     virtual bool removeFolder(const std::string& path) = 0;
+    // Makes a file or folder readable and writable by its owner alone.
+    virtual bool keepToOwner(const std::string& path) = 0;
 };
 
 // The one seam between the program and the outside world: files, locks, the clock, message and

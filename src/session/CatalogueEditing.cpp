@@ -91,7 +91,7 @@ std::optional<std::string> storeCatalogueRow(Session& session, int row, const Pr
     }
     const Product product{std::string(typed.name), price.toFloat()};
     const std::optional<CatalogueRecordBytes> bytes = encodeCatalogueRecord({product.name, product.price});
-    if (!bytes || !session.catalogueEdit->writeAt(rowOffset(row), *bytes)) {
+    if (!bytes || !writeOrPutBack(*session.catalogueEdit, rowOffset(row), *bytes)) {
         // The product as it was keeps the code it had, so that the operator's "not done" holds.
         if (codeChanges && session.barcodeFiles.write(slot, previousCode) != WriteResult::PrimaryFailed)
             session.barcodes[static_cast<std::size_t>(slot)] = previousCode;

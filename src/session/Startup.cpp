@@ -1,10 +1,10 @@
 #include "session/Startup.h"
 
-#include "access/SettingsLoad.h"
 #include "catalogue/CatalogueLoad.h"
 #include "index/IndexBuild.h"
 #include "ledger/LedgerLoad.h"
 #include "session/CopiesAtStart.h"
+#include "session/CopyRulesAtStart.h"
 #include "session/Messages.h"
 #include "session/Permissions.h"
 #include "session/PrimaryLoad.h"
@@ -13,6 +13,7 @@
 #include "storage/StartupTexts.h"
 #include "storage/InstalledFiles.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -29,6 +30,12 @@ bool endedWith(Platform& platform, const std::optional<std::string>& message)
     if (message)
         endWith(platform, *message);
     return message.has_value();
+}
+
+bool recordsBeyondCatalogue(const Ledger& ledger, int wholeSlots)
+{
+    return wholeSlots < kCatalogueSlots
+        && std::ranges::any_of(ledger.Records, [&](const LedgerRecord& record) { return record.product > wholeSlots; });
 }
 
 // True when the index is built and the window may be used.
@@ -53,13 +60,15 @@ void startUp(Session& session, StartupScreen& screen)
 {
     DataStore& store = session.store;
     Platform& platform = session.platform;
-    if (endedWith(platform, store.claimSingleInstance()) || endedWith(platform, store.claimExistingMirrors())
-        || endedWith(platform, store.restoreMissingPrimaries()) || endedWith(platform, store.openPrimaries()))
+    if (endedWith(platform, store.claimSingleInstance()))
+        return;
+    store.serveOwnMirrorFolder();
+    if (endedWith(platform, store.claimExistingMirrors())
+        || endedWith(platform, store.restoreMissingPrimaries()) || endedWith(platform, store.openPrimaries())
+        || endedWith(platform, store.checkViewStateFile()))
         return;
     std::int32_t storedLiveCount = 0;
-    if (!loadPrimary(session, MirroredFile::Settings, [&](std::span<const std::byte> bytes) {
-            return loadSettings(bytes, session.access, storedLiveCount);
-        }))
+    if (!loadPrimary(session, MirroredFile::Settings, settingsCopyRules(session, storedLiveCount)))
         return;
     rewriteTickedPermissions(session);
     session.dialog.AdminCopy = session.access.AdminPassword;
@@ -72,18 +81,21 @@ void startUp(Session& session, StartupScreen& screen)
         showStop(platform, damagedProductsMessage(catalogue.damagedSlots));
     openBarcodes(session);
     screen.showCatalogue();
-    if (!loadPrimary(session, MirroredFile::Ledger, [&](std::span<const std::byte> bytes) {
-            return loadLedger(bytes, storedLiveCount, session.Products, session.ledger);
-        }))
+    if (!offerSettingsMirrorForCount(session, storedLiveCount)
+        || !loadPrimary(session, MirroredFile::Ledger, ledgerCopyRules(session, storedLiveCount)))
         return;
     // Records without their catalogue count for nothing until the products are entered again.
-    if (catalogue.createdEmpty && session.ledger.LiveCount() > 0)
+    if (catalogue.missing && session.ledger.LiveCount() > 0)
         showStop(platform, texts::kCatalogueRecreated);
+    else if (!catalogue.missing && recordsBeyondCatalogue(session.ledger, catalogue.wholeSlots))
+        showStop(platform, catalogueCutShortMessage(catalogue.wholeSlots));
     screen.showPageRanges();
     if (!buildIndex(session, screen))
         return;
     screen.showReady(restoreViewState(session));
     reconcileLiveCount(store, session.ledger);
+    if (catalogue.missing)
+        createMissingCatalogue(platform, store.folders());
     store.openMirrors();
     session.barcodeFiles.makeMissingFiles();
     keepCopiesAtStart(session);

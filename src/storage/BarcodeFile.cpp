@@ -39,19 +39,18 @@ std::optional<std::string> decodeBarcodeRecord(std::span<const std::byte, kBarco
 }
 
 BarcodeFiles::BarcodeFiles(Platform& platform, const DataFolders& folders)
-    : platform_(platform), primaryPath_(folders.programFile(kBarcodeFileName)), mirrorFolder_(folders.mirror),
-      mirrorPath_(folders.mirrorFile(kBarcodeMirrorName))
+    : platform_(platform), folders_(folders)
 {
 }
 
 std::optional<std::vector<std::byte>> BarcodeFiles::open()
 {
-    if (platform_.accessOf(primaryPath_) == FileAccess::Missing) {
-        if (!platform_.fileExists(mirrorPath_))
+    if (platform_.accessOf(primaryPath()) == FileAccess::Missing) {
+        if (!platform_.fileExists(mirrorPath()))
             return std::vector<std::byte>();
-        platform_.copyFile(mirrorPath_, primaryPath_);
+        platform_.copyFile(mirrorPath(), primaryPath());
     }
-    primary_ = platform_.openFile(primaryPath_, OpenMode::ExistingOnly);
+    primary_ = platform_.openFile(primaryPath(), OpenMode::ExistingOnly);
     std::vector<std::byte> bytes(primary_ ? static_cast<std::size_t>(primary_->size()) : 0);
     if (!primary_ || !primary_->readAt(0, bytes)) {
         primary_.reset();
@@ -66,11 +65,11 @@ void BarcodeFiles::makeMissingFiles()
     if (unusable_)
         return;
     if (!primary_)
-        primary_ = platform_.openFile(primaryPath_, OpenMode::CreateIfMissing);
+        primary_ = platform_.openFile(primaryPath(), OpenMode::CreateIfMissing);
     if (!primary_ || mirror_)
         return;
-    if (platform_.makeFolder(mirrorFolder_) && (platform_.fileExists(mirrorPath_) || platform_.copyFile(primaryPath_, mirrorPath_)))
-        mirror_ = platform_.openLocked(mirrorPath_, OpenMode::ExistingOnly);
+    if (platform_.makeFolder(folders_.mirror) && (platform_.fileExists(mirrorPath()) || platform_.copyFile(primaryPath(), mirrorPath())))
+        mirror_ = platform_.openLocked(mirrorPath(), OpenMode::ExistingOnly);
 }
 
 std::string BarcodeFiles::unusableMessage() const
@@ -85,9 +84,9 @@ WriteResult BarcodeFiles::write(int slot, std::string_view code)
     // The product panel can be opened while start-up still indexes a large ledger.
     makeMissingFiles();
     const std::optional<BarcodeRecordBytes> bytes = encodeBarcodeRecord(code);
-    if (!primary_ || !bytes || !primary_->writeAt(barcodeRecordOffset(slot), *bytes))
+    if (!primary_ || !bytes || !writeOrPutBack(*primary_, barcodeRecordOffset(slot), *bytes))
         return WriteResult::PrimaryFailed;
-    if (!mirror_ || !mirror_->writeAt(barcodeRecordOffset(slot), *bytes))
+    if (!mirror_ || !writeOrPutBack(*mirror_, barcodeRecordOffset(slot), *bytes))
         return WriteResult::MirrorFailed;
     return WriteResult::Written;
 }

@@ -37,6 +37,8 @@ std::optional<std::string> decodeBarcodeRecord(std::span<const std::byte, kBarco
 // goes on without scanning.
 class BarcodeFiles {
 public:
+    // `folders` stays the run's own: start-up may move the mirror folder to the one that serves
+    // this program folder before the barcode file is opened.
     BarcodeFiles(Platform& platform, const DataFolders& folders);
 
     // Start-up, before the catalogue shows: a missing file is restored from its mirror, then read
@@ -56,10 +58,11 @@ public:
     WriteResult write(int slot, std::string_view code);
 
 private:
+    std::string primaryPath() const { return folders_.programFile(kBarcodeFileName); }
+    std::string mirrorPath() const { return folders_.mirrorFile(kBarcodeMirrorName); }
+
     Platform& platform_;
-    std::string primaryPath_;
-    std::string mirrorFolder_;
-    std::string mirrorPath_;
+    const DataFolders& folders_;
     std::unique_ptr<DataFile> primary_;
     std::unique_ptr<DataFile> mirror_;
     bool unusable_ = false;

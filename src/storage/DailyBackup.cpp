@@ -49,7 +49,8 @@ bool copyDataFiles(FileSystem& files, const DataFolders& folders, const std::str
     return true;
 }
 
-// Today's folder always stays, even when a clock set back makes it look the oldest.
+// Today's folder always stays. Folders dated after today (a clock that was once set ahead) are
+// kept as well and do not count, so they never push out the real backups of the last days.
 void removeOldBackups(FileSystem& files, const std::string& backups, const std::string& todayName)
 {
     const std::optional<std::vector<std::string>> names = files.folderEntries(backups);
@@ -59,7 +60,7 @@ void removeOldBackups(FileSystem& files, const std::string& backups, const std::
     for (const std::string& name : *names) {
         if (isUnfinishedDayFolderName(name))
             files.removeFolder(backups + "/" + name);
-        else if (isDayFolderName(name) && name != todayName)
+        else if (isDayFolderName(name) && name < todayName)
             earlierDays.push_back(name);
     }
     std::ranges::sort(earlierDays);
@@ -86,9 +87,9 @@ BackupOutcome makeDailyBackup(FileSystem& files, const DataFolders& folders, Day
     if (files.folderEntries(finished))
         return BackupOutcome::MadeEarlier;
     const std::string unfinished = finished + std::string(kUnfinishedSuffix);
-    // What a start cut short left of today's backup is made again from the beginning.
-    if (files.accessOf(unfinished) != FileAccess::Missing)
-        files.removeFolder(unfinished);
+    // What a start cut short left of today's backup is made again from the beginning; whatever
+    // holds the name, a link included, goes first, so the copies land in a folder of our own.
+    files.removeFolder(unfinished);
     if (!files.makeFolder(unfinished) || !copyDataFiles(files, folders, unfinished) || !files.renameEntry(unfinished, finished)) {
         files.removeFolder(unfinished);
         return BackupOutcome::Failed;

@@ -25,7 +25,8 @@ enum class BackupOutcome {
 // The first orderly start of a day copies the four data files into that day's folder, so that a
 // mistaken deletion, which reaches the mirror too, can still be undone from an earlier day. The
 // folder is filled under a temporary name and renamed when complete, so a backup cut short never
-// passes for one. After a new backup only the newest 30 day folders are kept.
+// passes for one. After a new backup only the newest 30 day folders up to today are kept; folders
+// dated after today are never removed.
 BackupOutcome makeDailyBackup(FileSystem& files, const DataFolders& folders, DayNumber today);
 
 } // namespace qinghe

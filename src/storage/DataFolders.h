@@ -11,6 +11,8 @@ inline constexpr std::string_view kCatalogueFileName = "sp.dat";
 inline constexpr std::string_view kViewStateFileName = "sjm.dat";
 inline constexpr std::string_view kLedgerMirrorName = "amy93n.xis";
 inline constexpr std::string_view kSettingsMirrorName = "k1uvkm8.xis";
+// Beside the mirrors: the program folder they belong to.
+inline constexpr std::string_view kMirrorOwnerMarkName = "owner.txt";
 // Held locked for the whole run so that a second copy in the same folder is refused.
 inline constexpr std::string_view kInstanceLockName = "qinghe-ledger.lock";
 

@@ -1,7 +1,11 @@
 #include "storage/DataStore.h"
 
+#include "storage/ByteCompare.h"
+#include "storage/MirrorOwnership.h"
 #include "storage/StartupTexts.h"
 #include "storage/UnusedPath.h"
+
+#include <algorithm>
 
 namespace qinghe {
 
@@ -9,10 +13,20 @@ DataStore::DataStore(Platform& platform, DataFolders folders) : platform_(platfo
 
 std::optional<std::string> DataStore::claimSingleInstance()
 {
-    instanceLock_ = platform_.openLocked(folders_.programFile(kInstanceLockName), OpenMode::CreateIfMissing);
-    if (!instanceLock_)
+    const std::string path = folders_.programFile(kInstanceLockName);
+    instanceLock_ = platform_.openLocked(path, OpenMode::CreateIfMissing);
+    if (instanceLock_)
+        return std::nullopt;
+    // Only a lock file that could be used but is held means that the program runs already.
+    const FileAccess access = platform_.accessOf(path);
+    if (access == FileAccess::ReadWrite)
         return std::string(texts::kAlreadyRunning);
-    return std::nullopt;
+    return texts::lockFileMessage(kInstanceLockName, access);
+}
+
+void DataStore::serveOwnMirrorFolder()
+{
+    folders_.mirror = mirrorFolderServing(platform_, folders_.program, folders_.mirror);
 }
 
 std::optional<std::string> DataStore::claimExistingMirrors()
@@ -25,7 +39,7 @@ std::optional<std::string> DataStore::claimExistingMirrors()
             continue;
         *handle = platform_.openLocked(path, OpenMode::ExistingOnly);
         if (!*handle)
-            return std::string(texts::kNoRunPermission);
+            return texts::mirrorUnavailableMessage(name, platform_.accessOf(path));
     }
     return std::nullopt;
 }
@@ -51,6 +65,13 @@ std::optional<std::string> DataStore::openPrimaries()
             return texts::cannotOpenMessage(primaryName(file), platform_.accessOf(path));
     }
     return std::nullopt;
+}
+
+std::optional<std::string> DataStore::checkViewStateFile()
+{
+    if (platform_.accessOf(folders_.programFile(kViewStateFileName)) != FileAccess::Unreadable)
+        return std::nullopt;
+    return texts::cannotOpenMessage(kViewStateFileName, FileAccess::Unreadable);
 }
 
 std::string_view DataStore::primaryName(MirroredFile file) const
@@ -85,9 +106,19 @@ std::unique_ptr<DataFile>& DataStore::mirrorHandle(MirroredFile file)
 
 namespace {
 
-std::optional<std::vector<std::byte>> wholeContent(DataFile* file)
+// Far more than the program ever writes: a ledger of as many records as the free list can number,
+// and a settings file of its four records. A larger file is not one of the program's, and
+// reading it whole could exhaust memory.
+std::uint64_t largestReadableSize(MirroredFile file)
 {
-    if (file == nullptr)
+    constexpr std::uint64_t kLargestLedger = static_cast<std::uint64_t>(kRecordCapacity + 1) * kLedgerRecordSize;
+    constexpr std::uint64_t kLargestSettings = 64 * 1024;
+    return file == MirroredFile::Ledger ? kLargestLedger : kLargestSettings;
+}
+
+std::optional<std::vector<std::byte>> wholeContent(DataFile* file, std::uint64_t largest)
+{
+    if (file == nullptr || file->size() > largest)
         return std::nullopt;
     std::vector<std::byte> bytes(static_cast<std::size_t>(file->size()));
     if (!file->readAt(0, bytes))
@@ -99,12 +130,17 @@ std::optional<std::vector<std::byte>> wholeContent(DataFile* file)
 
 std::optional<std::vector<std::byte>> DataStore::readPrimary(MirroredFile file)
 {
-    return wholeContent(primaryHandle(file).get());
+    return wholeContent(primaryHandle(file).get(), largestReadableSize(file));
+}
+
+bool DataStore::primaryTooLarge(MirroredFile file)
+{
+    return primaryHandle(file) && primaryHandle(file)->size() > largestReadableSize(file);
 }
 
 std::optional<std::vector<std::byte>> DataStore::readMirror(MirroredFile file)
 {
-    return wholeContent(mirrorHandle(file).get());
+    return wholeContent(mirrorHandle(file).get(), largestReadableSize(file));
 }
 
 bool DataStore::restoreFromMirror(MirroredFile file, const std::string& damagedCopyPath)
@@ -119,8 +155,12 @@ bool DataStore::restoreFromMirror(MirroredFile file, const std::string& damagedC
 void DataStore::openMirrors()
 {
     mirrorsMade_ = true;
+    // The books and the passwords are the owner's alone, in folders made before that rule too.
+    platform_.keepToOwner(folders_.program);
     if (!platform_.makeFolder(folders_.mirror))
         return;
+    platform_.keepToOwner(folders_.mirror);
+    markMirrorFolder(platform_, folders_);
     for (auto [primary, mirror, handle] : {std::tuple{kLedgerFileName, kLedgerMirrorName, &ledgerMirror_},
                                            std::tuple{kSettingsFileName, kSettingsMirrorName, &settingsMirror_}}) {
         if (*handle)
@@ -132,12 +172,41 @@ void DataStore::openMirrors()
     }
 }
 
+std::optional<bool> DataStore::mirrorSameAs(MirroredFile file, std::span<const std::byte> primary)
+{
+    DataFile* mirror = mirrorHandle(file).get();
+    if (mirror == nullptr)
+        return std::nullopt;
+    if (mirror->size() != primary.size())
+        return false;
+    constexpr std::size_t kPiece = 256 * 1024;
+    std::vector<std::byte> piece(std::min(kPiece, primary.size()));
+    for (std::size_t at = 0; at < primary.size(); at += piece.size()) {
+        const std::span<std::byte> read = std::span(piece).first(std::min(piece.size(), primary.size() - at));
+        if (!mirror->readAt(at, read))
+            return std::nullopt;
+        if (firstDifference(read, primary.subspan(at, read.size())) != read.size())
+            return false;
+    }
+    noteLevelAtStart(file);
+    return true;
+}
+
+void DataStore::noteLevelAtStart(MirroredFile file)
+{
+    levelAtStart_[static_cast<std::size_t>(file)] = true;
+}
+
 void DataStore::levelMirrors(const std::string& keepFolder)
 {
     for (const MirroredFile file : {MirroredFile::Ledger, MirroredFile::Settings}) {
+        // Start-up writes both copies alike, so copies found the same then are the same now.
+        if (levelAtStart_[static_cast<std::size_t>(file)])
+            continue;
         const std::optional<std::vector<std::byte>> mirrored = readMirror(file);
         const std::optional<std::vector<std::byte>> primary = readPrimary(file);
-        if (!mirrored || !primary || *mirrored == *primary)
+        if (!mirrored || !primary
+            || (mirrored->size() == primary->size() && firstDifference(*mirrored, *primary) == primary->size()))
             continue;
         const std::string path = mirrorPath(file);
         const std::string kept = unusedPath(platform_, keepFolder + "/" + std::string(mirrorName(file)));
@@ -164,13 +233,23 @@ std::optional<SettingsRecordBytes> DataStore::readSettingsRecord(int record)
     return bytes;
 }
 
+bool writeOrPutBack(DataFile& file, std::uint64_t offset, std::span<const std::byte> bytes)
+{
+    const std::uint64_t length = file.size();
+    if (file.writeAt(offset, bytes))
+        return true;
+    if (offset + bytes.size() > length)
+        file.truncate(length);
+    return false;
+}
+
 WriteResult DataStore::writeBoth(DataFile& primary, DataFile* mirror, std::uint64_t offset, std::span<const std::byte> bytes)
 {
-    if (!primary.writeAt(offset, bytes))
+    if (!writeOrPutBack(primary, offset, bytes))
         return WriteResult::PrimaryFailed;
     if (mirror == nullptr)
         return mirrorsMade_ ? WriteResult::MirrorFailed : WriteResult::Written;
-    if (!mirror->writeAt(offset, bytes))
+    if (!writeOrPutBack(*mirror, offset, bytes))
         return WriteResult::MirrorFailed;
     return WriteResult::Written;
 }

@@ -4,6 +4,7 @@
 #include "storage/DataFolders.h"
 #include "storage/RecordCodecs.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +19,11 @@ enum class WriteResult {
     MirrorFailed,   // the primary holds the change, the mirror does not
 };
 
+// Writes the bytes; when that fails, a file that the write made longer goes back to its length,
+// because a full disk can take the first bytes of an append and refuse the rest, and the next
+// start would read them as part of a record.
+bool writeOrPutBack(DataFile& file, std::uint64_t offset, std::span<const std::byte> bytes);
+
 // The two data files that have a mirror.
 enum class MirroredFile { Ledger, Settings };
 
@@ -31,11 +37,18 @@ public:
 
     // Start-up, in this order. Each returns the message to show before the run ends, if any.
     std::optional<std::string> claimSingleInstance();
+    // Moves to the mirror folder that serves this program folder (see MirrorOwnership).
+    void serveOwnMirrorFolder();
     std::optional<std::string> claimExistingMirrors();
     std::optional<std::string> restoreMissingPrimaries();
     std::optional<std::string> openPrimaries();
-    // The whole content of a primary, or of its mirror when it exists; nullopt when unreadable.
+    // A view-state file that cannot be read (a folder, a pipe or a device in its place) would
+    // hang the day's backup or fail it for a reason that is not the disk's.
+    std::optional<std::string> checkViewStateFile();
+    // The whole content of a primary, or of its mirror when it exists; nullopt when unreadable or
+    // far larger than any the program writes.
     std::optional<std::vector<std::byte>> readPrimary(MirroredFile file);
+    bool primaryTooLarge(MirroredFile file);
     std::optional<std::vector<std::byte>> readMirror(MirroredFile file);
     // Keeps the damaged primary beside it as `damagedCopyPath`, then replaces it by a copy of its
     // mirror and opens the copy. False when a step failed; the primary is then as it was or
@@ -48,9 +61,16 @@ public:
     // Creates the mirrors that are missing from their primaries and opens them; a failure leaves
     // that mirror missing and the run goes on.
     void openMirrors();
-    // A mirror that differs from its primary, as one a crash left a change behind, is replaced by
-    // a copy of the primary, which start-up has just loaded soundly. The old mirror is kept in
-    // `keepFolder` first; a mirror that cannot be kept there stays as it is.
+    // Whether the mirror holds exactly `primary`, read piece by piece without a second copy of
+    // the whole file in memory; nullopt when there is no mirror open or it cannot be read. Same
+    // copies are noted, so that levelling at the end of start-up need not read them again.
+    std::optional<bool> mirrorSameAs(MirroredFile file, std::span<const std::byte> primary);
+    // Start-up found the primary and its mirror the same, so levelling need not read them again.
+    void noteLevelAtStart(MirroredFile file);
+    // A mirror that differs from its primary, as one a crash left a change behind or one the
+    // operator chose not to keep, is replaced by a copy of the primary, which start-up has just
+    // loaded soundly. The old mirror is kept in `keepFolder` first; a mirror that cannot be kept
+    // there stays as it is.
     void levelMirrors(const std::string& keepFolder);
 
     std::optional<SettingsHeader> readSettingsHeader();
@@ -80,6 +100,8 @@ private:
     std::unique_ptr<DataFile> settingsMirror_;
     // Until start-up has made the missing mirrors, a change reaches them with the copy.
     bool mirrorsMade_ = false;
+    // By MirroredFile: the copies were found the same at start-up.
+    std::array<bool, 2> levelAtStart_{};
 };
 
 } // namespace qinghe

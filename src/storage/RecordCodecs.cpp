@@ -10,8 +10,9 @@ namespace qinghe {
 
 namespace {
 
-// Prices beyond this magnitude cannot come from the catalogue editor and would overflow sums.
-constexpr double kLargestStoredPrice = 1e10;
+// The largest price the catalogue editor stores, either way (ten million yuan). A larger one is
+// damage, and the totals of a full ledger of such prices could overflow.
+constexpr double kLargestStoredPrice = 1e7;
 
 // A counted text: unsigned 16-bit byte count, then that many GBK bytes, no terminator.
 bool writeCountedText(std::span<std::byte> record, std::size_t offset, std::string_view utf8, std::size_t limit)
@@ -116,7 +117,7 @@ std::optional<CatalogueEntry> decodeCatalogueRecord(std::span<const std::byte, k
     if (!name)
         return std::nullopt;
     const float price = readLittleEndian<float>(bytes, 2 + name->storedBytes);
-    if (!std::isfinite(price) || std::fabs(static_cast<double>(price)) >= kLargestStoredPrice)
+    if (!std::isfinite(price) || std::fabs(static_cast<double>(price)) > kLargestStoredPrice)
         return std::nullopt;
     return CatalogueEntry{std::move(name->utf8), price};
 }

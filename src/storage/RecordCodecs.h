@@ -87,7 +87,7 @@ struct CatalogueEntry {
 using CatalogueRecordBytes = std::array<std::byte, kCatalogueRecordSize>;
 std::optional<CatalogueRecordBytes> encodeCatalogueRecord(const CatalogueEntry& entry);
 // nullopt: the record is damaged (name length beyond 58 bytes, a name that is not GBK, or a price
-// that is not a finite number within the range an amount can hold).
+// that is not a finite number within the ten million yuan the catalogue editor allows).
 std::optional<CatalogueEntry> decodeCatalogueRecord(std::span<const std::byte, kCatalogueRecordSize> bytes);
 
 // ---- sjm.dat: 30 rows of 48 bytes, then a 34-byte tail --------------------------------------

@@ -3,6 +3,7 @@
 #include "ui/ControlNames.h"
 
 #include <QPrintPreviewDialog>
+#include <QFile>
 #include <QPrinter>
 #include <QTextDocument>
 
@@ -58,6 +59,10 @@ void renderPrintout(QPrinter& printer, const ReportPrintout& printout)
     QTextDocument document;
     document.setHtml(printoutHtml(printout));
     document.print(&printer);
+    // A report printed to a PDF file holds the shop's figures: the owner's alone, like the data
+    // files, also when it replaced a file that others could read.
+    if (!printer.outputFileName().isEmpty())
+        QFile::setPermissions(printer.outputFileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 } // namespace qinghe

@@ -9,7 +9,9 @@
 
 #include <QWidget>
 
+#include <cstdio>
 #include <filesystem>
+#include <sys/stat.h>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -18,6 +20,14 @@
 namespace qinghe::scenario {
 
 namespace {
+
+// Permission bits as three octal digits: "600", "700".
+std::string modeText(unsigned bits)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "%03o", bits);
+    return text;
+}
 
 void needWords(const std::vector<std::string>& words, std::size_t count)
 {
@@ -122,6 +132,9 @@ void ScenarioRunner::execute(const Words& words)
         {"remove", &ScenarioRunner::remove},
         {"write-file", &ScenarioRunner::writeFile},
         {"make-folder", &ScenarioRunner::makeFolder},
+        {"make-pipe", &ScenarioRunner::makePipe},
+        {"link", &ScenarioRunner::makeLink},
+        {"mode", &ScenarioRunner::setMode},
         {"truncate", &ScenarioRunner::truncate},
         {"read-only", &ScenarioRunner::makeReadOnly},
         {"ledger", &ScenarioRunner::writeLedgerRecord},
@@ -215,6 +228,30 @@ void ScenarioRunner::makeFolder(const Words& words)
     std::filesystem::create_directories(path(words[1]), failed);
     if (failed)
         unreadable("cannot make the folder " + words[1]);
+}
+
+void ScenarioRunner::makePipe(const Words& words)
+{
+    needWords(words, 2);
+    if (::mkfifo(path(words[1]).c_str(), 0600) != 0)
+        unreadable("cannot make the pipe " + words[1]);
+}
+
+void ScenarioRunner::makeLink(const Words& words)
+{
+    needWords(words, 3);
+    const std::string target = words[2].starts_with('/') ? words[2] : path(words[2]);
+    std::error_code failed;
+    std::filesystem::create_symlink(target, path(words[1]), failed);
+    if (failed)
+        unreadable("cannot make the link " + words[1]);
+}
+
+void ScenarioRunner::setMode(const Words& words)
+{
+    needWords(words, 3);
+    if (::chmod(path(words[1]).c_str(), static_cast<mode_t>(std::stoul(words[2], nullptr, 8))) != 0)
+        unreadable("cannot set the mode of " + words[1]);
 }
 
 void ScenarioRunner::truncate(const Words& words)
@@ -376,8 +413,16 @@ void ScenarioRunner::expectFile(const Words& words)
 {
     needWords(words, 5);
     const std::string& name = words[2];
-    const std::optional<std::vector<unsigned char>> bytes = fileBytes(path(name));
     const std::string& check = words[3];
+    if (check == "mode") {
+        // Before any read: a pipe among the files must not hang the check.
+        struct stat info {};
+        const std::string got = ::stat(path(name).c_str(), &info) == 0 ? modeText(info.st_mode & 07777) : "missing";
+        if (got != words[4])
+            fail(name + " mode", words[4], got);
+        return;
+    }
+    const std::optional<std::vector<unsigned char>> bytes = fileBytes(path(name));
     if (check == "size") {
         const std::string got = bytes ? std::to_string(bytes->size()) : "missing";
         if (got != words[4])

@@ -48,6 +48,9 @@ private:
     void remove(const Words& words);
     void writeFile(const Words& words);
     void makeFolder(const Words& words);
+    void makePipe(const Words& words);
+    void makeLink(const Words& words);
+    void setMode(const Words& words);
     void truncate(const Words& words);
     void makeReadOnly(const Words& words);
     void expect(const Words& words);

@@ -62,6 +62,11 @@ public:
         return ::fstat(fd_, &info) == 0 ? static_cast<std::uint64_t>(info.st_size) : 0;
     }
 
+    bool truncate(std::uint64_t size) override
+    {
+        return ::ftruncate(fd_, static_cast<off_t>(size)) == 0 && ::fdatasync(fd_) == 0;
+    }
+
 private:
     int fd_;
 };
@@ -80,9 +85,25 @@ bool writeAll(int fd, std::span<const std::byte> bytes)
     return true;
 }
 
+// Opens a regular file only: a named pipe would hang the open or the read, and a device such as
+// /dev/zero would never end. The descriptor blocks again once the file is known to be a plain one.
+int openRegularFile(const std::string& path, int flags)
+{
+    const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, kOwnerOnlyFile);
+    if (fd < 0)
+        return -1;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || ::fcntl(fd, F_SETFL, 0) != 0) {
+        ::close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    return fd;
+}
+
 bool readAll(const std::string& path, std::vector<std::byte>& bytes)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = openRegularFile(path, O_RDONLY);
     if (fd < 0)
         return false;
     char buffer[65536];
@@ -119,10 +140,11 @@ bool syncFolderOf(const std::string& path)
 
 std::unique_ptr<DataFile> openPosixFile(const std::string& path, OpenMode mode, bool exclusiveLock)
 {
-    const int flags = O_RDWR | O_CLOEXEC | (mode == OpenMode::CreateIfMissing ? O_CREAT : 0);
-    const int fd = ::open(path.c_str(), flags, kOwnerOnlyFile);
+    const int fd = openRegularFile(path, O_RDWR | (mode == OpenMode::CreateIfMissing ? O_CREAT : 0));
     if (fd < 0)
         return nullptr;
+    // The books and the passwords are the owner's alone, whatever mode the file was given.
+    ::fchmod(fd, kOwnerOnlyFile);
     if (exclusiveLock && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(fd);
         return nullptr;
@@ -158,7 +180,7 @@ FileAccess PosixFileSystem::accessOf(const std::string& path)
         return FileAccess::Unreadable;
     // Trying is the only answer that holds for every user, the owner of the file and root alike.
     for (const auto& [flags, access] : {std::pair{O_RDWR, FileAccess::ReadWrite}, std::pair{O_RDONLY, FileAccess::ReadOnly}}) {
-        const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+        const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC);
         if (fd >= 0) {
             ::close(fd);
             return access;
@@ -176,12 +198,13 @@ bool PosixFileSystem::copyFile(const std::string& from, const std::string& to)
 bool PosixFileSystem::createFile(const std::string& path, std::span<const std::byte> content)
 {
     // Written beside the target and renamed over it, so a broken write never passes for a file.
+    // Whatever holds the temporary name is removed first and the file made anew, so a link left
+    // there never leads the write into a file elsewhere.
     const std::string partial = path + ".partial";
-    const int fd = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kOwnerOnlyFile);
+    ::unlink(partial.c_str());
+    const int fd = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kOwnerOnlyFile);
     if (fd < 0)
         return false;
-    // A leftover from a write cut short keeps its old mode unless it is set again.
-    ::fchmod(fd, kOwnerOnlyFile);
     const bool written = writeAll(fd, content) && ::fsync(fd) == 0;
     ::close(fd);
     if (!written || ::rename(partial.c_str(), path.c_str()) != 0) {
@@ -230,6 +253,10 @@ bool PosixFileSystem::renameEntry(const std::string& from, const std::string& to
 
 bool PosixFileSystem::removeFolder(const std::string& path)
 {
+    // A link, or a file, where a folder was expected goes itself; what a link points to stays.
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode))
+        return ::unlink(path.c_str()) == 0;
     const std::optional<std::vector<std::string>> names = folderEntries(path);
     if (!names)
         return false;
@@ -237,6 +264,15 @@ bool PosixFileSystem::removeFolder(const std::string& path)
         if (::unlink((path + "/" + name).c_str()) != 0)
             return false;
     return ::rmdir(path.c_str()) == 0;
+}
+
+bool PosixFileSystem::keepToOwner(const std::string& path)
+{
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return false;
+    const mode_t wanted = S_ISDIR(info.st_mode) ? kOwnerOnlyFolder : kOwnerOnlyFile;
+    return (info.st_mode & 07777) == wanted || ::chmod(path.c_str(), wanted) == 0;
 }
 
 } // namespace qinghe

@@ -18,6 +18,7 @@ public:
     std::optional<std::vector<std::string>> folderEntries(const std::string& path) override;
     bool renameEntry(const std::string& from, const std::string& to) override;
     bool removeFolder(const std::string& path) override;
+    bool keepToOwner(const std::string& path) override;
 };
 
 } // namespace qinghe

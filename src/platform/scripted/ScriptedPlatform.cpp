@@ -1,8 +1,12 @@
 #include "platform/scripted/ScriptedPlatform.h"
 
+#include <algorithm>
+
 namespace qinghe {
 
 namespace {
+
+constexpr std::size_t kBytesThatFit = 4;
 
 // A file whose writes the script can make fail.
 class GuardedFile final : public DataFile {
@@ -13,9 +17,17 @@ public:
     bool readAt(std::uint64_t offset, std::span<std::byte> out) override { return file_->readAt(offset, out); }
     bool writeAt(std::uint64_t offset, std::span<const std::byte> bytes) override
     {
-        return world_.allowWrite(path_) && file_->writeAt(offset, bytes);
+        if (world_.allowWrite(path_))
+            return file_->writeAt(offset, bytes);
+        // A full disk still takes what fits in the file's last block: a write that makes the file
+        // longer leaves its first bytes behind.
+        const std::uint64_t length = file_->size();
+        if (offset + bytes.size() > length && offset <= length)
+            file_->writeAt(offset, bytes.first(std::min<std::size_t>(bytes.size(), kBytesThatFit)));
+        return false;
     }
     std::uint64_t size() override { return file_->size(); }
+    bool truncate(std::uint64_t size) override { return file_->truncate(size); }
 
 private:
     std::unique_ptr<DataFile> file_;

@@ -111,13 +111,15 @@ TEST_F(CatalogueFileTest, DamagedFileIsLoadedWithoutBeingChanged)
     EXPECT_EQ(fixtures::readWholeFile(folders.programFile(kCatalogueFileName)), bytes);
 }
 
-TEST_F(CatalogueFileTest, MissingFileIsCreatedEmptyAndEverySlotIsEmpty)
+TEST_F(CatalogueFileTest, MissingFileLoadsEmptyAndIsMadeOnlyWhenTheStartIsAccepted)
 {
     Catalogue products{};
     products[1] = {"旧的", 9.0F};
-    loadCatalogue(scripted.platform, folders, products);
-    EXPECT_TRUE(std::filesystem::exists(folders.programFile(kCatalogueFileName)));
+    EXPECT_TRUE(loadCatalogue(scripted.platform, folders, products).missing);
+    EXPECT_FALSE(std::filesystem::exists(folders.programFile(kCatalogueFileName)));
+    createMissingCatalogue(scripted.platform, folders);
     EXPECT_EQ(std::filesystem::file_size(folders.programFile(kCatalogueFileName)), 0U);
+    EXPECT_EQ(fixtures::permissionBits(folders.programFile(kCatalogueFileName)), 0600U);
     for (const Product& product : products) {
         EXPECT_EQ(product.name, "");
         EXPECT_EQ(product.price, 0.0F);

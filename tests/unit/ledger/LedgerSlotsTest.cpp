@@ -34,6 +34,11 @@ public:
         return true;
     }
     std::uint64_t size() override { return bytes_.size(); }
+    bool truncate(std::uint64_t size) override
+    {
+        bytes_.resize(static_cast<std::size_t>(size));
+        return true;
+    }
 
     void put(std::int32_t slot, const LedgerRecord& each)
     {

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,8 @@ protected:
         std::vector<std::byte> settings = installedSettingsFile();
         std::copy(count.begin(), count.end(), settings.begin());
         fixtures::writeWholeFile(program.path() + "/" + std::string(kSettingsFileName), settings);
-        fixtures::writeWholeFile(program.path() + "/" + std::string(kCatalogueFileName), {});
+        const CatalogueRecordBytes product = *encodeCatalogueRecord({"苹果", 2.0F});
+        fixtures::writeWholeFile(program.path() + "/" + std::string(kCatalogueFileName), product);
     }
 
     TempFolder program;
@@ -87,6 +89,32 @@ TEST_F(SessionOperations, ExitAskedDuringTheIndexBuildWaitsAndThenEndsTheRun)
     EXPECT_EQ(screen.shown, (std::vector<std::string>{"settings", "catalogue", "ranges", "ranges"}));
     ASSERT_EQ(world.unmatchedMessages.size(), 1U);
     EXPECT_EQ(world.unmatchedMessages.front(), "请稍后再试");
+}
+
+TEST_F(SessionOperations, SecondProgramFolderNeverTouchesTheFirstOnesMirrors)
+{
+    install();
+    addLedgerRecord();
+    startUp(session, screen);
+    ASSERT_FALSE(platform.processEnded());
+    const std::string firstMirror = mirror.path() + "/" + std::string(kLedgerMirrorName);
+    const std::vector<std::byte> firstBooks = fixtures::readWholeFile(firstMirror);
+
+    // A test ledger elsewhere, empty, started while the shop runs and again after it ended.
+    TempFolder other;
+    ASSERT_TRUE(installDataFiles(platform, other.path()));
+    for (int run = 1; run <= 2; ++run) {
+        fixtures::Scripted otherWorld;
+        Session second(otherWorld.platform, {other.path(), mirror.path()});
+        RecordingScreen otherScreen;
+        startUp(second, otherScreen);
+        EXPECT_FALSE(otherWorld.platform.processEnded()) << run;
+        EXPECT_EQ(second.store.folders().mirror, mirror.path() + "-2") << run;
+        EXPECT_TRUE(otherWorld.world.unmatchedMessages.empty()) << run;
+    }
+    EXPECT_EQ(fixtures::readWholeFile(firstMirror), firstBooks);
+    EXPECT_EQ(fixtures::readWholeFile(mirror.path() + "-2/" + std::string(kLedgerMirrorName)), std::vector<std::byte>{});
+    std::filesystem::remove_all(mirror.path() + "-2");
 }
 
 TEST_F(SessionOperations, ExitWhenReadyEndsAtOnce)

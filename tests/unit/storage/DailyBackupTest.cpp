@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 
 namespace qinghe {
 namespace {
@@ -92,15 +93,39 @@ TEST_F(DailyBackupTest, NewestThirtyDaysAreKeptAndNothingElseIsTouched)
     EXPECT_EQ(namesInBackups(), expected);
 }
 
-TEST_F(DailyBackupTest, ClockSetBackStillKeepsTodaysBackup)
+TEST_F(DailyBackupTest, FoldersDatedAfterTodayAreKeptAndPushOutNoRealBackup)
 {
-    for (DayNumber day = today + 1; day <= today + 30; day += 1)
-        makeEarlierBackup(day);
+    // A clock once set ahead left folders of days to come; they neither count among the 30 nor go.
+    for (DayNumber day = today - 40; day <= today + 29; day += 1)
+        if (day != today)
+            makeEarlierBackup(day);
     ASSERT_EQ(makeDailyBackup(scripted.platform, folders, today), BackupOutcome::Made);
-    const std::vector<std::string> names = namesInBackups();
-    EXPECT_EQ(names.size(), kKeptBackupDays);
-    EXPECT_EQ(names.front(), isoDateText(today));
-    EXPECT_EQ(names[1], isoDateText(today + 2));
+    std::vector<std::string> expected;
+    for (DayNumber day = today - 29; day <= today + 29; day += 1)
+        expected.push_back(isoDateText(day));
+    EXPECT_EQ(namesInBackups(), expected);
+}
+
+TEST_F(DailyBackupTest, LinksAmongTheBackupsAreRemovedNotFollowed)
+{
+    // What a link points to is the operator's, wherever it lies: only the link itself goes.
+    const std::string elsewhere = root.path() + "/elsewhere";
+    std::filesystem::create_directories(elsewhere);
+    fixtures::writeWholeFile(elsewhere + "/keep.txt", fixtures::bytesOf("mine"));
+    std::filesystem::create_directories(backups());
+    const std::string todayName = isoDateText(today);
+    std::filesystem::create_directory_symlink(elsewhere, backups() + "/" + todayName + ".partial");
+    for (DayNumber day = today - 40; day < today; day += 1)
+        makeEarlierBackup(day);
+    const std::string oldest = backups() + "/" + isoDateText(today - 41);
+    std::filesystem::create_directory_symlink(elsewhere, oldest);
+
+    ASSERT_EQ(makeDailyBackup(scripted.platform, folders, today), BackupOutcome::Made);
+    EXPECT_EQ(fixtures::readWholeFile(elsewhere + "/keep.txt"), fixtures::bytesOf("mine"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(elsewhere), {}), 1);
+    EXPECT_FALSE(std::filesystem::is_symlink(oldest));
+    EXPECT_FALSE(std::filesystem::is_symlink(backups() + "/" + todayName));
+    EXPECT_TRUE(std::filesystem::exists(backups() + "/" + todayName + "/" + std::string(kLedgerFileName)));
 }
 
 TEST_F(DailyBackupTest, FailedBackupLeavesNoFolderAndRemovesNoOldOne)

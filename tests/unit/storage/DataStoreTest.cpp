@@ -105,8 +105,18 @@ TEST_F(DataStoreTest, MirrorHeldByAnotherOwnerRefusesTheRun)
         const std::unique_ptr<DataFile> holder = platform.openLocked(mirror(name), OpenMode::ExistingOnly);
         ASSERT_TRUE(holder);
         DataStore store(platform, folders);
-        EXPECT_EQ(store.claimExistingMirrors(), std::optional<std::string>("未获得运行权限！")) << name;
+        EXPECT_EQ(store.claimExistingMirrors(), "未获得运行权限！副本文件 " + std::string(name)
+                                                     + " 正被另一个程序占用，可能是另一个文件夹中正在运行的本程序。请关闭它后重新启动本程序。")
+            << name;
     }
+    // A mirror that cannot be opened at all is not blamed on another program.
+    world.readOnly.insert(mirror(kLedgerMirrorName));
+    {
+        DataStore readOnly(platform, folders);
+        EXPECT_EQ(readOnly.claimExistingMirrors(), std::optional<std::string>(
+            "未获得运行权限！无法读写镜像文件夹中的副本文件 amy93n.xis：它是只读的、没有权限，或不是一个普通文件。请检查该文件后重新启动本程序。"));
+    }
+    world.readOnly.clear();
     DataStore store(platform, folders);
     EXPECT_EQ(store.claimExistingMirrors(), kStarted);
 }
@@ -183,7 +193,7 @@ TEST_F(DataStoreTest, MissingMirrorsAreMadeFromThePrimariesInAnOwnerOnlyFolder)
     EXPECT_EQ(storedCount(mirror(kSettingsMirrorName)), 2);
     // And they are held, so a second copy sharing the mirror folder is refused.
     DataStore other(platform, DataFolders{root.path() + "/elsewhere", folders.mirror});
-    EXPECT_EQ(other.claimExistingMirrors(), std::optional<std::string>("未获得运行权限！"));
+    EXPECT_TRUE(other.claimExistingMirrors().value_or("").starts_with("未获得运行权限！"));
 }
 
 TEST_F(DataStoreTest, MirrorFolderThatCannotBeMadeLeavesTheRunGoingWithoutMirrors)
@@ -411,7 +421,7 @@ TEST_F(LevelledMirrorTest, MirrorBehindItsPrimaryIsReplacedAfterTheOldOneIsKept)
     EXPECT_EQ(readWholeFile(mirror(kLedgerMirrorName)), readWholeFile(primary(kLedgerFileName)));
     EXPECT_EQ(readWholeFile(mirror(kSettingsMirrorName)), readWholeFile(primary(kSettingsFileName)));
     DataStore other(platform, DataFolders{root.path() + "/elsewhere", folders.mirror});
-    EXPECT_EQ(other.claimExistingMirrors(), std::optional<std::string>("未获得运行权限！"));
+    EXPECT_TRUE(other.claimExistingMirrors().value_or("").starts_with("未获得运行权限！"));
 }
 
 TEST_F(LevelledMirrorTest, EachOldMirrorOfTheDayIsKept)

@@ -227,9 +227,13 @@ TEST(CatalogueRecordCodecTest, DamagedRecordDecodesAsNothing)
         {"price infinite", withPrice(bytesOf({0x00, 0x00}), std::numeric_limits<float>::infinity())},
         {"price minus infinity", withPrice(bytesOf({0x00, 0x00}), -std::numeric_limits<float>::infinity())},
         {"price beyond any amount a day can sum", withPrice(bytesOf({0x00, 0x00}), 1e12F)},
+        // The editor stores at most ten million either way; 9.99e9 in a full ledger overflows.
+        {"price beyond what the editor stores", withPrice(bytesOf({0x00, 0x00}), 9.99e9F)},
+        {"expense beyond what the editor stores", withPrice(bytesOf({0x00, 0x00}), -10000001.0F)},
     };
     for (const Case& c : cases)
         EXPECT_EQ(decodeCatalogueRecord(fixedBytes<kCatalogueRecordSize>(c.head)), std::nullopt) << c.what;
+    EXPECT_TRUE(decodeCatalogueRecord(fixedBytes<kCatalogueRecordSize>(withPrice(bytesOf({0x00, 0x00}), -1e7F))));
 }
 
 // ---- view-state row and tail ------------------------------------------------------------------
