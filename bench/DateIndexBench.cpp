@@ -3,6 +3,7 @@
 #include "index/IndexAddition.h"
 #include "platform/scripted/ScriptedPlatform.h"
 #include "index/IndexBuild.h"
+#include "index/IndexLimits.h"
 #include "ledger/LedgerLoad.h"
 
 #include <benchmark/benchmark.h>
@@ -55,6 +56,26 @@ void BM_AddRecordToIndex(benchmark::State& run)
     }
 }
 BENCHMARK(BM_AddRecordToIndex)->Arg(100000)->Arg(kLargeLedgerSlots)->Unit(benchmark::kMicrosecond);
+
+// The longest move a day can make in its orders: of as many days as the index holds, all alike,
+// one gains a record that lifts it from the bottom to the top by amount and count, then loses it
+// again. An iteration is two such moves in every order.
+void BM_DayMovesAcrossItsOrders(benchmark::State& run)
+{
+    const DayNumber first = dayFromCivil(2000, 1, 1);
+    const Currency price = Currency::fromYuan(10);
+    std::vector<DayItem> alike;
+    for (DayNumber day = first; day < first + kDayCapacity; ++day)
+        alike.push_back({day, withRecord(DayFigures{}, price)});
+    DayTable days;
+    days.assign(alike);
+    const Currency large = Currency::fromYuan(1000000);
+    for (auto _ : run) {
+        days.addRecord(first, large);
+        days.removeRecord(first, large);
+    }
+}
+BENCHMARK(BM_DayMovesAcrossItsOrders)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace qinghe::bench

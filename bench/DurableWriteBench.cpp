@@ -63,7 +63,9 @@ void BM_EntryOfThe100000thRecord(benchmark::State& run)
     EntryWidgets& entry = app.form1().entry;
     for (auto _ : run) {
         entry.Command4->click();
+        // As the operator picks a product from the opened list.
         entry.Combo2->setCurrentIndex(0);
+        emit entry.Combo2->activated(0);
         entry.Command5->click();
         run.PauseTiming();
         if (app.session().ledger.LiveCount() != kFullLedger)

@@ -46,6 +46,20 @@ Admission admissionFor(DialogPurpose purpose, ConfirmOutcome outcome)
     return Admission::Plain;
 }
 
+namespace {
+
+// The settings file keeps "no password yet" as a password text of its own. Stored as the
+// administrator password it would make the next start a first run again, and as the access
+// password it would mean none, so nobody may choose it.
+std::optional<std::string_view> newPasswordProblem(std::string_view password)
+{
+    if (password == kPasswordNotSet)
+        return texts::kPasswordReserved;
+    return storageProblem(password);
+}
+
+} // namespace
+
 std::optional<std::string_view> newAdminPasswordProblem(std::string_view first, std::string_view second)
 {
     const std::size_t length = characterCount(second);
@@ -53,7 +67,7 @@ std::optional<std::string_view> newAdminPasswordProblem(std::string_view first, 
         return texts::kPasswordLength;
     if (first != second)
         return texts::kPasswordsDiffer;
-    return storageProblem(first);
+    return newPasswordProblem(first);
 }
 
 std::optional<std::string_view> storageProblem(std::string_view text, SettingsText kind)
@@ -77,7 +91,7 @@ std::optional<std::string_view> adminPasswordChangeProblem(std::string_view admi
         return texts::kPasswordLength;
     if (input.second != input.first)
         return texts::kPasswordsDiffer;
-    return storageProblem(input.first);
+    return newPasswordProblem(input.first);
 }
 
 std::optional<std::string_view> accessPasswordChangeProblem(std::string_view adminPassword, const PasswordChangeInput& input)
@@ -88,7 +102,7 @@ std::optional<std::string_view> accessPasswordChangeProblem(std::string_view adm
         return texts::kPasswordLength;
     if (input.second != input.first)
         return texts::kPasswordsDiffer;
-    return storageProblem(input.first);
+    return newPasswordProblem(input.first);
 }
 
 std::string_view storedAccessPassword(std::string_view typed)

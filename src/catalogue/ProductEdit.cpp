@@ -72,20 +72,66 @@ std::string priceEditText(float price)
     return exponent == std::string::npos ? mantissa : mantissa + text.substr(exponent);
 }
 
+namespace {
+
+// `number` as money. A number beyond the range of a double is far beyond any price either way, or
+// nothing at all when its exponent is that far below zero; the cap keeps the conversion defined.
+Currency moneyOf(std::string_view number)
+{
+    if (!number.empty() && number.front() == '+')
+        number.remove_prefix(1);
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        const bool tiny = number.find("e-") != std::string_view::npos || number.find("E-") != std::string_view::npos;
+        value = tiny ? 0.0 : (number.front() == '-' ? -1e12 : 1e12);
+    }
+    const double capped = std::clamp(value, -1e12, 1e12);
+    return Currency::fromTenThousandths(static_cast<std::int64_t>(std::llround(capped * Currency::kScale)));
+}
+
+// Takes `prefix` off the front of `text` when it is there.
+bool skip(std::string_view& text, std::string_view prefix)
+{
+    if (!text.starts_with(prefix))
+        return false;
+    text.remove_prefix(prefix.size());
+    return true;
+}
+
+void skipBlanks(std::string_view& text)
+{
+    // "\u3000" is the full-width blank a Chinese input method types.
+    while (skip(text, " ") || skip(text, "\t") || skip(text, "\u3000")) {
+    }
+}
+
+} // namespace
+
 Currency leadingPrice(std::string_view text)
 {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
         text.remove_prefix(1);
-    std::string number(text.substr(0, leadingNumberLength(text)));
-    if (number.empty())
-        return {};
-    if (number.front() == '+')
-        number.erase(0, 1);
-    double value = 0.0;
-    std::from_chars(number.data(), number.data() + number.size(), value);
-    // Beyond any price the limit would let through; the cap keeps the conversion defined.
-    const double capped = std::clamp(value, -1e12, 1e12);
-    return Currency::fromTenThousandths(static_cast<std::int64_t>(std::llround(capped * Currency::kScale)));
+    return moneyOf(text.substr(0, leadingNumberLength(text)));
+}
+
+std::optional<Currency> readPriceBox(std::string_view text)
+{
+    skipBlanks(text);
+    if (!skip(text, "￥"))
+        skip(text, "¥");
+    skipBlanks(text);
+    const std::size_t length = leadingNumberLength(text);
+    if (length == 0)
+        return std::nullopt;
+    const std::string_view number = text.substr(0, length);
+    text.remove_prefix(length);
+    skipBlanks(text);
+    skip(text, "元");
+    skipBlanks(text);
+    if (!text.empty())
+        return std::nullopt;
+    return moneyOf(number);
 }
 
 std::optional<std::string_view> productEditProblem(std::string_view name, Currency price)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "index/DayIndexList.h"
+#include "index/DayTable.h"
 #include "index/IndexLimits.h"
 #include "index/RecordIndexList.h"
 #include "index/SummaryRows.h"
@@ -16,15 +16,6 @@ constexpr std::int32_t pageMaxOfLastIndex(std::int32_t lastIndex)
 {
     return lastPageOf(lastIndex + 1);
 }
-
-// The day family: one item per day with records, in three orders (`lists[0]` by day, `lists[1]` by
-// amount, `lists[2]` by count).
-struct DayTable {
-    std::array<DayIndexList, 3> lists{DayIndexList(DayOrder::ByDay), DayIndexList(DayOrder::ByAmount),
-                                      DayIndexList(DayOrder::ByCount)};
-    std::int32_t LastIndex = -1;
-    std::int32_t PageMax = 0;
-};
 
 // Everything the ledger list and the reports read: built once at start-up, then kept current
 // record by record.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "storage/CalendarDate.h"
+#include "storage/Currency.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -10,37 +11,39 @@
 
 namespace qinghe {
 
-// One day's figures. The amounts are sums kept in single precision, so for large sums their cents
-// can differ from the exact month and year sums.
+// One day's figures, exact money sums as the month and year sums are kept.
 struct DayFigures {
-    float amount = 0.0F;
+    Currency amount;
     std::int32_t count = 0;
-    float expenseAmount = 0.0F;
+    Currency expenseAmount;
     std::int32_t expenseCount = 0;
 };
 
 struct DayItem {
-    // Made from the figures the day had when its item was made. Changing the figures in place
-    // keeps it, and the item its position, until the next start-up builds the lists afresh.
-    std::string sortPrefix;
     DayNumber day = 0;
     DayFigures figures;
 };
 
-// A day's figures after its first record: its sums start from the price itself.
-DayFigures firstRecordOfDay(float price);
+// A day's figures after its first record, and after one more or one fewer record priced `amount`.
+DayFigures firstRecordOfDay(Currency amount);
+DayFigures withRecord(const DayFigures& figures, Currency amount);
+DayFigures withoutRecord(const DayFigures& figures, Currency amount);
 
 // The 44-character text after an item's "|": day key "yyyymmdd", SignedAmountText of the amount,
 // count "0000", SignedAmountText of the expense amount, expense count "0000".
 std::string dayPayload(DayNumber day, const DayFigures& figures);
 
 enum class DayOrder {
-    ByDay,     // empty prefix
-    ByAmount,  // prefix SignedAmountText of the amount ("+" sorts before "-")
-    ByCount,   // prefix the count as "0000"
+    ByDay,       // empty prefix
+    ByAmount,    // prefix SignedAmountText of the amount
+    ByCount,     // prefix the count as "0000"
+    ByIncome,    // the amount without expenses, as the day report without expenses shows it
+    BySaleCount, // the count without expenses, likewise
 };
 
-// A sorted list of one item per day, ordered by the plain characters of its prefix, then by day.
+// A sorted list of one item per day, ordered as numbers by the figure its order names, as the
+// report shows it (amounts at the cent), then by day. A day whose figures change moves to the
+// place they give it, so the list is in order at every moment.
 class DayIndexList {
 public:
     explicit DayIndexList(DayOrder order) : order_(order) {}
@@ -50,21 +53,21 @@ public:
     const DayItem* at(std::size_t position) const;
     // The item as prefix, "|", payload; "" outside the list.
     std::string itemText(std::size_t position) const;
-    // The position of the first item of `day`.
-    std::optional<std::size_t> findDay(DayNumber day) const;
+    // The position of `day`'s item, found by binary search over its current figures.
+    std::optional<std::size_t> find(DayNumber day, const DayFigures& figures) const;
 
-    // Replaces every item with the given days, each with the prefix this list makes from its
-    // figures (whatever prefix it came with), and sorts them once.
+    // Replaces every item with the given days and sorts them once.
     void assign(const std::vector<DayItem>& days);
-    // Places a new day by binary search; its prefix is made from `figures`.
-    void insert(DayNumber day, const DayFigures& figures);
-    // New figures for the item at `position`; its prefix and position stay.
-    void replaceFigures(std::size_t position, const DayFigures& figures);
-    // Takes out the item at `position`; the others keep their order.
-    void removeAt(std::size_t position);
+    void insert(const DayItem& item);
+    // `item.day` had `previous`; it takes `item.figures` and moves to their place.
+    void update(const DayFigures& previous, const DayItem& item);
+    // Takes out `day`'s item, whose figures are `figures`; the others keep their order.
+    void remove(DayNumber day, const DayFigures& figures);
 
 private:
-    DayItem makeItem(DayNumber day, const DayFigures& figures) const;
+    std::int64_t sortValue(const DayFigures& figures) const;
+    bool before(const DayItem& left, const DayItem& right) const;
+    std::vector<DayItem>::iterator place(const DayItem& item);
 
     DayOrder order_;
     std::vector<DayItem> items_;

@@ -2,7 +2,6 @@
 
 #include "index/RecordKeys.h"
 
-
 namespace qinghe {
 
 namespace {
@@ -26,36 +25,6 @@ void countInTable(Table& table, Key Row::*keyField, Key key, Currency amount)
         table.PageMax = pageMaxOfLastIndex(table.LastIndex);
 }
 
-// A day amount as the item's two decimals show it, as a single-precision number.
-float dayAmountAtTheCent(float amount)
-{
-    return Currency::fromPrice(amount).roundedToCent().toFloat();
-}
-
-// The figures of a day that gets one more record. Entry goes on from the sums as the day's item
-// shows them, two decimals read back in single precision, and adds the price in single precision.
-DayFigures withRecord(const DayFigures& stored, float price, bool expense)
-{
-    const float expenseAmount = dayAmountAtTheCent(stored.expenseAmount);
-    return {dayAmountAtTheCent(stored.amount) + price, stored.count + 1, expense ? expenseAmount + price : expenseAmount,
-            stored.expenseCount + (expense ? 1 : 0)};
-}
-
-void countInDayLists(DateIndex& index, DayNumber day, float price, bool expense)
-{
-    DayTable& days = index.Days;
-    if (!days.lists[0].findDay(day)) {
-        for (DayIndexList& list : days.lists)
-            list.insert(day, firstRecordOfDay(price));
-        ++days.LastIndex;
-        setDayPageRange(days);
-        return;
-    }
-    for (DayIndexList& list : days.lists)
-        if (const std::optional<std::size_t> position = list.findDay(day))
-            list.replaceFigures(*position, withRecord(list.at(*position)->figures, price, expense));
-}
-
 } // namespace
 
 std::optional<std::string> refusalToAdd(const DateIndex& index, std::int32_t liveCount, const RecordItem& item)
@@ -72,11 +41,10 @@ std::optional<std::string> refusalToAdd(const DateIndex& index, std::int32_t liv
         return refuse(IndexLimit::Months);
     if (tableIsFullFor(index.ProductSums, &ProductRow::product, keys.product))
         return refuse(IndexLimit::Products);
-    const DayIndexList& days = index.Days.lists[0];
-    const std::optional<std::size_t> day = days.findDay(item.day);
-    if (!day && days.size() >= static_cast<std::size_t>(kDayCapacity))
+    const DayFigures* day = index.Days.figuresOf(item.day);
+    if (day == nullptr && index.Days.LastIndex + 1 >= kDayCapacity)
         return refuse(IndexLimit::Days);
-    if (day && days.at(*day)->figures.count >= kDayRecordLimit)
+    if (day != nullptr && day->count >= kDayRecordLimit)
         return refuse(IndexLimit::RecordsOfOneDay);
     return std::nullopt;
 }
@@ -90,7 +58,7 @@ void addRecordToIndex(DateIndex& index, const Catalogue& products, const RecordI
         list.insert(item);
     forEachSummaryTable(index, item,
                         [&](auto& table, auto keyField, auto key) { countInTable(table, keyField, key, worth.amount); });
-    countInDayLists(index, item.day, worth.price, worth.expense);
+    index.Days.addRecord(item.day, worth.amount);
 }
 
 } // namespace qinghe

@@ -16,7 +16,7 @@ std::optional<std::string> refusalToAdd(const DateIndex& index, std::int32_t liv
 
 // Counts a new record, already written to the files, in the index: the expense record count (the
 // income and expense totals are the caller's), the three record lists, the year, month and
-// product rows with their report page ranges, and the three day lists. Only for a record that
+// product rows with their report page ranges, and the day lists. Only for a record that
 // refusalToAdd accepted.
 void addRecordToIndex(DateIndex& index, const Catalogue& products, const RecordItem& item);
 

@@ -36,22 +36,6 @@ private:
     std::int64_t nextYield_ = 0;
 };
 
-// Day sums are single precision: each further record's price is added as an amount and the sum
-// goes back to single precision.
-void countInDay(DayFigures& figures, float price, Currency amount)
-{
-    if (figures.count == 0) {
-        figures = firstRecordOfDay(price);
-        return;
-    }
-    figures.amount = (Currency::fromPrice(figures.amount) + amount).toFloat();
-    ++figures.count;
-    if (amount < Currency()) {
-        figures.expenseAmount = (Currency::fromPrice(figures.expenseAmount) + amount).toFloat();
-        ++figures.expenseCount;
-    }
-}
-
 } // namespace
 
 BuildOutcome buildDateIndex(std::span<const LedgerRecord> records, const Catalogue& products, DateIndex& index,
@@ -71,7 +55,7 @@ BuildOutcome buildDateIndex(std::span<const LedgerRecord> records, const Catalog
     std::vector<DayItem> days;
     days.reserve(census.days.size());
     for (const CensusDay& day : census.days)
-        days.push_back({std::string(), day.day, DayFigures{}});
+        days.push_back({day.day, DayFigures{}});
     EventPacer pacer(platform);
 
     for (std::size_t i = 0; i < records.size(); ++i) {
@@ -87,7 +71,8 @@ BuildOutcome buildDateIndex(std::span<const LedgerRecord> records, const Catalog
         countRecord(index.Years.open(day.yearRow, &PeriodRow::period, day.year), amount);
         countRecord(index.Months.open(day.monthRow, &PeriodRow::period, day.month), amount);
         countRecord(index.ProductSums.open(census.productRow[slot], &ProductRow::product, item.product), amount);
-        countInDay(days[static_cast<std::size_t>(dayRow)].figures, products[slot].price, amount);
+        DayFigures& dayFigures = days[static_cast<std::size_t>(dayRow)].figures;
+        dayFigures = withRecord(dayFigures, amount);
 
         if (!pacer.afterRecord(i + 1)) {
             index = DateIndex{};
@@ -99,12 +84,9 @@ BuildOutcome buildDateIndex(std::span<const LedgerRecord> records, const Catalog
     index.RecordLists[0].assign(std::move(items));
     index.RecordLists[1].assignReordered(index.RecordLists[0]);
     index.RecordLists[2].assignReordered(index.RecordLists[0]);
-    for (DayIndexList& list : index.Days.lists)
-        list.assign(days);
-    index.Days.LastIndex = static_cast<std::int32_t>(days.size()) - 1;
+    index.Days.assign(days);
     index.Years.PageMax = pageMaxOfLastIndex(index.Years.LastIndex);
     index.Months.PageMax = pageMaxOfLastIndex(index.Months.LastIndex);
-    index.Days.PageMax = pageMaxOfLastIndex(index.Days.LastIndex);
     index.ProductSums.PageMax = pageMaxOfLastIndex(index.ProductSums.LastIndex);
     return {true, std::nullopt};
 }

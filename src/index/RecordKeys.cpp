@@ -9,14 +9,8 @@ RecordKeys keysOf(const RecordItem& item)
 
 RecordWorth worthOf(const Catalogue& products, const RecordItem& item)
 {
-    const float price = products[static_cast<std::size_t>(item.product)].price;
-    const Currency amount = Currency::fromPrice(price);
-    return {price, amount, amount < Currency()};
-}
-
-void setDayPageRange(DayTable& days)
-{
-    days.PageMax = static_cast<std::int32_t>(days.lists[0].size()) / kRowsPerPage;
+    const Currency amount = Currency::fromPrice(products[static_cast<std::size_t>(item.product)].price);
+    return {amount, amount < Currency()};
 }
 
 } // namespace qinghe

@@ -30,17 +30,12 @@ void forEachSummaryTable(DateIndex& index, const RecordItem& item, Change change
     change(index.ProductSums, &ProductRow::product, keys.product);
 }
 
-// A record's worth: its product's catalogue price as loaded, that price as money, and whether it
-// is an expense (a price of zero is a sale).
+// A record's worth: its product's catalogue price as loaded, as money, and whether it is an
+// expense (a price of zero is a sale).
 struct RecordWorth {
-    float price;
     Currency amount;
     bool expense;
 };
 RecordWorth worthOf(const Catalogue& products, const RecordItem& item);
-
-// The day report's page range, from the item count rather than the last index: a multiple of 30
-// days shows one more, empty, page until the next start-up builds the index afresh.
-void setDayPageRange(DayTable& days);
 
 } // namespace qinghe

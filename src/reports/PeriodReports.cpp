@@ -45,12 +45,6 @@ ReportPage periodReport(const Table& table, ReportWorkList& workList, const Page
     });
 }
 
-// A day's amount as its item writes it: single precision, then the text's two decimals.
-Currency dayItemAmount(float amount)
-{
-    return Currency::fromPrice(amount).roundedToCent();
-}
-
 } // namespace
 
 ReportPage buildYearReport(const SummaryTable<PeriodRow, kYearRows>& years, ReportWorkList& workList,
@@ -69,15 +63,14 @@ ReportPage buildMonthReport(const SummaryTable<PeriodRow, kMonthRows>& months, R
 
 ReportPage buildDayReport(const DayTable& days, const PageRequest& request, bool withExpenses)
 {
-    const DayIndexList& list = days.lists[sortColumnOf(request)];
+    const DayIndexList& list = days.orderedBy(sortColumnOf(request), withExpenses);
     return reportPageOf(list.size(), request, [&](std::size_t position) {
         const DayItem& item = *list.at(position);
         const DayFigures& figures = item.figures;
-        // Both numbers are read at the two decimals the item shows, so their difference is exact.
-        Currency amount = dayItemAmount(figures.amount);
+        Currency amount = figures.amount;
         std::int32_t count = figures.count;
         if (!withExpenses) {
-            amount -= dayItemAmount(figures.expenseAmount);
+            amount -= figures.expenseAmount;
             count -= figures.expenseCount;
         }
         return ReportRow{true, chineseDateText(item.day), {}, amount, count, 0, std::nullopt};

@@ -16,9 +16,8 @@ ReportPage buildYearReport(const SummaryTable<PeriodRow, kYearRows>& years, Repo
 ReportPage buildMonthReport(const SummaryTable<PeriodRow, kMonthRows>& months, ReportWorkList& workList,
                             const PageRequest& request, bool withExpenses, bool rebuild);
 
-// The day report reads the day list of its order column, which is kept sorted as records come and
-// go. The lists are ordered by each day's figures over all its records, as they were when the
-// day's item was made, in both variants: without expenses, the amount order follows the net.
+// The day report reads the day list of its order column and variant, which is kept sorted by the
+// figures the report shows as records come and go.
 ReportPage buildDayReport(const DayTable& days, const PageRequest& request, bool withExpenses);
 
 } // namespace qinghe

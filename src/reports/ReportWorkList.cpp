@@ -11,23 +11,15 @@ namespace qinghe {
 
 namespace {
 
-// The order of WideAmountText: "+" (zero or more) before "-", then the digits of the magnitude
-// as the text rounds them. An amount just below zero that rounds to 0.00 keeps its "-".
-std::tuple<bool, std::int64_t> amountTextOrder(Currency amount)
-{
-    const std::int64_t cents = amount.cents();
-    return {amount < Currency(), cents < 0 ? -cents : cents};
-}
-
 using Before = bool (*)(const WorkListItem&, const WorkListItem&);
 
 // Index: the order column. Keys are distinct and written with a fixed number of digits, so the key
 // text orders as the key does.
 constexpr std::array<Before, 3> kOrders{
     [](const WorkListItem& left, const WorkListItem& right) { return left.key < right.key; },
+    // Amounts as the rows show them, as numbers: a loss below zero and a bigger loss lower.
     [](const WorkListItem& left, const WorkListItem& right) {
-        return std::tuple_cat(amountTextOrder(left.amount), std::tie(left.key))
-            < std::tuple_cat(amountTextOrder(right.amount), std::tie(right.key));
+        return std::tuple(left.amount.cents(), left.key) < std::tuple(right.amount.cents(), right.key);
     },
     [](const WorkListItem& left, const WorkListItem& right) {
         return std::tie(left.count, left.key) < std::tie(right.count, right.key);

@@ -24,11 +24,11 @@ struct WorkListItem {
 constexpr int kWorkListCountDigits = 6;
 std::string workListCountText(std::int32_t count);
 
-// workList, the work list of the year, month and product reports. Its items sort as their texts
-// would, character by character: sort prefix, "|", then the key with `keyDigits` digits,
-// WideAmountText of the amount and the count as "000000". By amount that puts every amount of
-// zero or more ("+") before the negative ones ("-"), each group ascending in size; equal prefixes
-// fall back on the key, so ties follow the period or the catalogue order.
+// workList, the work list of the year, month and product reports. An item reads as its sort
+// prefix, "|", then the key with `keyDigits` digits, WideAmountText of the amount and the count
+// as "000000". Items are ordered by the number their order column shows, the amount at the cent
+// it is shown with; equal figures fall back on the key, so ties follow the period or the catalogue
+// order.
 class ReportWorkList {
 public:
     // Replaces the items with those of one report, sorted by its order column.

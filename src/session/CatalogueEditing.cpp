@@ -12,6 +12,7 @@ namespace qinghe {
 namespace {
 
 constexpr std::string_view kNoRowSelected = "请先在列表中选择要修改的商品";
+constexpr std::string_view kThisProduct = "此商品";
 
 std::uint64_t rowOffset(int row)
 {
@@ -35,6 +36,49 @@ std::optional<std::string> barcodeChangeProblem(Session& session, int slot, cons
     if (code != session.barcodes[static_cast<std::size_t>(slot)] && !session.barcodeFiles.isUsable())
         return session.barcodeFiles.unusableMessage();
     return std::nullopt;
+}
+
+// Live records of the product in catalogue slot `slot`.
+std::int32_t liveRecordsOf(const Session& session, int slot)
+{
+    const auto& sums = session.index.ProductSums;
+    const std::optional<std::int32_t> row = sums.find(&ProductRow::product, static_cast<std::int16_t>(slot));
+    return row ? sums.rows[static_cast<std::size_t>(*row)].count : 0;
+}
+
+// The first row a new product can take without touching anyone's books: no name in the file
+// and no live records.
+std::optional<int> freeRow(Session& session)
+{
+    for (int row = 0; row < kCatalogueSlots; ++row)
+        if (readCatalogueRow(session, row).name.empty() && liveRecordsOf(session, row + 1) == 0)
+            return row;
+    return std::nullopt;
+}
+
+// A record keeps only its product's slot, so a new name or price for a product already sold
+// rewrites every record of it at the next start. The operator, who may have meant a new product,
+// is told before anything is stored. True when the store may go ahead.
+bool historyChangeAgreed(Session& session, int row, const Product& stored)
+{
+    const Product before = readCatalogueRow(session, row);
+    if (before.name == stored.name && before.price == stored.price)
+        return true;
+    const std::int32_t records = liveRecordsOf(session, row + 1);
+    if (records == 0)
+        return true;
+    const std::string name = before.name.empty() ? std::string(kThisProduct) : "“" + before.name + "”";
+    const std::string count = std::to_string(records);
+    std::string question = name + "已有" + count + "条记录。保存后，下次启动时这" + count
+        + "条记录的名称和金额都会随之改变，以前的账也跟着变。";
+    if (const std::optional<int> free = freeRow(session))
+        question += "如要添加新商品，请改用第" + std::to_string(*free + 1) + "行的空位。";
+    else
+        question += "目前没有空位可放新商品。";
+    question += "确定要保存吗？";
+    return session.platform.showMessage(std::string(texts::kMessageTitle), question, MessageIcon::Question,
+                                        MessageButtons::YesNo)
+        == MessageAnswer::Yes;
 }
 
 } // namespace
@@ -70,8 +114,12 @@ std::optional<std::string> storeCatalogueRow(Session& session, int row, const Pr
         showStop(platform, kNoRowSelected);
         return std::nullopt;
     }
-    const Currency price = leadingPrice(typed.priceText);
-    if (const std::optional<std::string_view> problem = productEditProblem(typed.name, price)) {
+    const std::optional<Currency> price = readPriceBox(typed.priceText);
+    if (!price) {
+        showStop(platform, texts::kPriceNotANumber);
+        return std::nullopt;
+    }
+    if (const std::optional<std::string_view> problem = productEditProblem(typed.name, *price)) {
         showStop(platform, *problem);
         return std::nullopt;
     }
@@ -82,6 +130,9 @@ std::optional<std::string> storeCatalogueRow(Session& session, int row, const Pr
         showStop(platform, *problem);
         return std::nullopt;
     }
+    const Product product{std::string(typed.name), price->toFloat()};
+    if (!historyChangeAgreed(session, row, product))
+        return std::nullopt;
     const std::string previousCode = session.barcodes[static_cast<std::size_t>(slot)];
     const bool codeChanges = code != previousCode;
     if (codeChanges) {
@@ -89,7 +140,6 @@ std::optional<std::string> storeCatalogueRow(Session& session, int row, const Pr
             return std::nullopt;
         session.barcodes[static_cast<std::size_t>(slot)] = code;
     }
-    const Product product{std::string(typed.name), price.toFloat()};
     const std::optional<CatalogueRecordBytes> bytes = encodeCatalogueRecord({product.name, product.price});
     if (!bytes || !writeOrPutBack(*session.catalogueEdit, rowOffset(row), *bytes)) {
         // The product as it was keeps the code it had, so that the operator's "not done" holds.

@@ -25,9 +25,10 @@ struct ProductTyped {
 };
 
 // "修改": stores the product typed for the selected row (-1 when none is selected), its code in the
-// barcode file first and then its name and price in the catalogue file. The new text of the row
-// when it was stored, with a beep; nullopt when it was refused or could not be written, and the
-// operator was told. A code takes effect at once.
+// barcode file first and then its name and price in the catalogue file. A change to the name or
+// price of a product that has live records is asked about first. The new text of the row when it
+// was stored, with a beep; nullopt when it was refused, not agreed to or could not be written, and
+// the operator was told. A code takes effect at once.
 std::optional<std::string> storeCatalogueRow(Session& session, int row, const ProductTyped& typed);
 
 } // namespace qinghe

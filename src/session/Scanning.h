@@ -29,7 +29,7 @@ bool scanAtIdle(Session& session, std::string_view typed);
 enum class ChooserKeys {
     None,          // no keys: Enter confirms the chosen product
     Barcode,       // a known code: its product is chosen, and Enter confirms it
-    NameSearch,    // the beginning of a product name: the chooser's own search, Enter confirms
+    NameSearch,    // the beginning of a product name: a person, not a scanner; Enter confirms
     UnknownCode,   // neither: nothing is recorded
 };
 struct ChooserKeysReading {

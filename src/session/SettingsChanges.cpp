@@ -53,8 +53,11 @@ bool changeAccessPassword(Session& session, const PasswordChangeInput& input)
 
 std::optional<std::string> askWindowTitle(Session& session)
 {
-    if (!session.access.AdministratorVerified)
+    if (!session.access.AdministratorVerified) {
+        // A button that does nothing looks broken; the operator needs to know what it waits for.
+        showStop(session.platform, texts::kTitleNeedsAdministrator);
         return std::nullopt;
+    }
     const std::optional<std::string> typed =
         session.platform.askText(std::string(texts::kMessageTitle), std::string(texts::kTitlePrompt), session.access.WindowTitle);
     if (!typed || refuse(session.platform, storageProblem(*typed, SettingsText::Title)))

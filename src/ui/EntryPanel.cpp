@@ -7,15 +7,45 @@
 #include "ui/ControlNames.h"
 #include "ui/EventHooks.h"
 
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include <utility>
 
 namespace qinghe {
+
+namespace {
+
+// The closed picker would change its row on the wheel, the arrow keys and typed letters, with no
+// list on screen: a touch of the wheel over the panel that just opened chose its first product.
+// A product is chosen from the opened list only (a click, Space, F4 or Alt+Down opens it).
+bool changesTheClosedPicker(QEvent* event)
+{
+    if (event->type() == QEvent::Wheel)
+        return true;
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    switch (key->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        return !(key->modifiers() & Qt::AltModifier);
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return true;
+    case Qt::Key_Space:
+        return false;
+    default:
+        return !key->text().isEmpty() && key->text().at(0).isPrint();
+    }
+}
+
+} // namespace
 
 EntryPanel::EntryPanel(Session& session, EntryWidgets& widgets, PanelLinks& links)
     : session_(session), widgets_(widgets), links_(links)
@@ -25,13 +55,13 @@ EntryPanel::EntryPanel(Session& session, EntryWidgets& widgets, PanelLinks& link
     QObject::connect(widgets_.Command6, &QPushButton::clicked, widgets_.Command6, [this] { close(); });
     QObject::connect(widgets_.Command4, &QPushButton::released, widgets_.Command4, [this] { links_.restFocus(); });
     onEnterKey(widgets_.Combo2, [this] { chooserEnter(); });
-    onTypedCharacter(widgets_.Combo2, [this](char c) {
-        if (chooserKeys_.empty())
-            choiceBeforeKeys_ = widgets_.Combo2->currentIndex();
-        chooserKeys_ += c;
+    filterEvents(widgets_.Combo2, changesTheClosedPicker);
+    // Installed after the filter above, so that it sees the keys that filter keeps from the picker.
+    onTypedCharacter(widgets_.Combo2, [this](char c) { chooserKeys_ += c; });
+    QObject::connect(widgets_.Combo2, &QComboBox::activated, widgets_.Combo2, [this](int row) {
+        chosenRow_ = row;
+        chooserKeys_.clear();
     });
-    // A product picked with the mouse replaces whatever the keys had formed.
-    QObject::connect(widgets_.Combo2->view(), &QAbstractItemView::pressed, widgets_.Combo2, [this] { chooserKeys_.clear(); });
 }
 
 void EntryPanel::fillProducts()
@@ -75,9 +105,6 @@ void EntryPanel::chooserEnter()
     const ChooserKeysReading keys = readChooserKeys(session_, typed);
     switch (keys.kind) {
     case ChooserKeys::UnknownCode:
-        // The chooser's own search may have moved on while the code was typed; a code that names
-        // no product must not leave another product chosen for the next Enter.
-        widgets_.Combo2->setCurrentIndex(choiceBeforeKeys_);
         tellUnknownBarcode(session_, typed);
         return;
     case ChooserKeys::Barcode:
@@ -92,7 +119,9 @@ void EntryPanel::chooserEnter()
 
 void EntryPanel::chooseProduct(std::int16_t product)
 {
-    widgets_.Combo2->setCurrentIndex(widgets_.Combo2->findData(static_cast<int>(product)));
+    // A scanned code is the operator's choice, as a row picked from the list is.
+    chosenRow_ = widgets_.Combo2->findData(static_cast<int>(product));
+    widgets_.Combo2->setCurrentIndex(chosenRow_);
 }
 
 void EntryPanel::setButtonEnabled(bool enabled)
@@ -110,6 +139,8 @@ void EntryPanel::open()
     widgets_.Command4->setEnabled(false);
     widgets_.Picture2->show();
     widgets_.Picture2->raise();
+    // The picker shows the product the operator last chose in this run, or none.
+    widgets_.Combo2->setCurrentIndex(chosenRow_);
     const LocalDateTime now = session_.platform.now();
     widgets_.Text1->setText(qtText(entryDateText(now)));
     widgets_.Text2->setText(qtText(entryTimeText(now)));
@@ -117,9 +148,15 @@ void EntryPanel::open()
 
 void EntryPanel::confirm()
 {
+    // Only a row the operator chose is booked. Should anything else have moved the picker, it
+    // shows the operator's choice again and nothing is booked on what was on screen.
+    if (widgets_.Combo2->currentIndex() != chosenRow_) {
+        widgets_.Combo2->setCurrentIndex(chosenRow_);
+        return;
+    }
     std::optional<int> chosen;
-    if (widgets_.Combo2->currentIndex() >= 0)
-        chosen = widgets_.Combo2->currentData().toInt();
+    if (chosenRow_ >= 0)
+        chosen = widgets_.Combo2->itemData(chosenRow_).toInt();
     const std::string date = widgets_.Text1->text().toStdString();
     const std::string time = widgets_.Text2->text().toStdString();
     if (!enterTransaction(session_, {chosen, date, time}))

@@ -35,10 +35,11 @@ private:
     Session& session_;
     EntryWidgets& widgets_;
     PanelLinks& links_;
-    // The characters typed into the product chooser since the panel opened or Enter was last
-    // pressed there, and the item chosen before the first of them.
+    // The picker row the operator chose in this run; -1 until one is chosen.
+    int chosenRow_ = -1;
+    // The characters typed into the product chooser since the panel opened, Enter was last pressed
+    // there or a product was picked from its list.
     std::string chooserKeys_;
-    int choiceBeforeKeys_ = -1;
 };
 
 } // namespace qinghe

@@ -24,9 +24,14 @@ private:
 
 } // namespace
 
+void filterEvents(QWidget* widget, std::function<bool(QEvent*)> filter)
+{
+    new EventHook(widget, std::move(filter));
+}
+
 void onEnterKey(QWidget* widget, std::function<void()> action)
 {
-    new EventHook(widget, [action = std::move(action)](QEvent* event) {
+    filterEvents(widget, [action = std::move(action)](QEvent* event) {
         if (event->type() != QEvent::KeyPress)
             return false;
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -53,7 +58,7 @@ void onTypedCharacter(QWidget* widget, std::function<void(char)> action)
 
 void onFocusIn(QWidget* widget, std::function<void()> action)
 {
-    new EventHook(widget, [action = std::move(action)](QEvent* event) {
+    filterEvents(widget, [action = std::move(action)](QEvent* event) {
         if (event->type() == QEvent::FocusIn)
             action();
         return false;

@@ -74,8 +74,19 @@ void Form2::switchToFirstRun()
     Label1->hide();
     Text2->show();
     Label2->show();
-    Command3->show();
-    Command3->raise();
+    showInConfirmPlace(Command3);
+}
+
+void Form2::showInConfirmPlace(QPushButton* button)
+{
+    for (QPushButton* placed : {Command1, Command3, Command5})
+        placed->setVisible(placed == button);
+}
+
+void Form2::showInCancelPlace(QPushButton* button)
+{
+    for (QPushButton* placed : {Command2, Command4})
+        placed->setVisible(placed == button);
 }
 
 void Form2::closeEvent(QCloseEvent* event)

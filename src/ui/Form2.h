@@ -20,6 +20,10 @@ public:
 
     // Start-up with no administrator password yet: the dialog asks for a new one, twice.
     void switchToFirstRun();
+    // Shows `button` in its place and hides the others there. A button lying under another is
+    // hidden, not merely covered, so that Tab and Space cannot reach it.
+    void showInConfirmPlace(QPushButton* button);
+    void showInCancelPlace(QPushButton* button);
 
     QCheckBox* Check1;
     QLabel* Label1;

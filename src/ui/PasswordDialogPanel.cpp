@@ -41,6 +41,8 @@ void PasswordDialogPanel::showAtStart()
     if (openDialogAtStart(session_))
         dialog_.switchToFirstRun();
     dialog_.show();
+    // Typing starts in the password box, not on "我是管理员" first in the tab order.
+    dialog_.Text1->setFocus();
 }
 
 void PasswordDialogPanel::openForAdministrator()
@@ -50,8 +52,7 @@ void PasswordDialogPanel::openForAdministrator()
     // Over the main window, which it holds still, whatever the window manager does.
     dialog_.raise();
     dialog_.activateWindow();
-    dialog_.Command4->show();
-    dialog_.Command4->raise();
+    dialog_.showInCancelPlace(dialog_.Command4);
     dialog_.Check1->setChecked(true);
     identityToggled();
     dialog_.Check1->setEnabled(false);
@@ -68,8 +69,7 @@ void PasswordDialogPanel::showDeleteConfirmation()
 {
     openForAdministrator();
     openDeleteConfirmation(session_);
-    dialog_.Command5->show();
-    dialog_.Command5->raise();
+    dialog_.showInConfirmPlace(dialog_.Command5);
 }
 
 void PasswordDialogPanel::identityToggled()
@@ -119,7 +119,7 @@ void PasswordDialogPanel::setPasswordClicked()
     links_.openMainWindow();
     dialog_.hide();
     links_.administratorVerified();
-    dialog_.Command3->hide();
+    dialog_.showInConfirmPlace(dialog_.Command1);
     dialog_.Text2->hide();
     dialog_.Label2->hide();
     dialog_.Text1->clear();
@@ -132,7 +132,7 @@ void PasswordDialogPanel::cancelClicked()
     closeAdministratorCheck(session_);
     links_.setMainWindowEnabled(true);
     dialog_.hide();
-    dialog_.Command5->hide();
+    dialog_.showInConfirmPlace(dialog_.Command1);
     dialog_.Text1->clear();
 }
 
@@ -146,7 +146,7 @@ void PasswordDialogPanel::confirmDeleteClicked()
     dialog_.hide();
     links_.setMainWindowEnabled(true);
     // Clearing the whole ledger is not offered: the confirmation ends here and every record stays.
-    dialog_.Command5->hide();
+    dialog_.showInConfirmPlace(dialog_.Command1);
 }
 
 } // namespace qinghe

@@ -18,6 +18,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QToolButton>
+#include <QWheelEvent>
 
 namespace qinghe::scenario {
 
@@ -153,22 +154,66 @@ void typeInto(QWidget* control, const std::string& typed)
     box->insert(QString::fromStdString(typed));
 }
 
-void pressKey(QWidget* control, const std::string& key)
+namespace {
+
+struct NamedKey {
+    const char* name;
+    int code;
+    const char* text;
+};
+
+// `key` knows the first three; `press` knows them all, and any single character besides.
+constexpr NamedKey kNamedKeys[] = {
+    {"Enter", Qt::Key_Return, "\r"}, {"Escape", Qt::Key_Escape, ""},   {"Tab", Qt::Key_Tab, ""},
+    {"Space", Qt::Key_Space, " "},    {"Up", Qt::Key_Up, ""},           {"Down", Qt::Key_Down, ""},
+    {"PageUp", Qt::Key_PageUp, ""},   {"PageDown", Qt::Key_PageDown, ""}, {"Home", Qt::Key_Home, ""},
+    {"End", Qt::Key_End, ""},
+};
+constexpr std::size_t kKeyCommandKeys = 3;
+
+void sendKey(QWidget* target, const std::string& key, std::size_t knownKeys)
 {
     int code = 0;
-    if (key == "Enter")
-        code = Qt::Key_Return;
-    else if (key == "Escape")
-        code = Qt::Key_Escape;
-    else if (key == "Tab")
-        code = Qt::Key_Tab;
-    else
+    QString typed;
+    for (std::size_t i = 0; i < knownKeys; ++i)
+        if (key == kNamedKeys[i].name) {
+            code = kNamedKeys[i].code;
+            typed = QString::fromLatin1(kNamedKeys[i].text);
+        }
+    if (code == 0 && knownKeys > kKeyCommandKeys && QString::fromStdString(key).size() == 1) {
+        typed = QString::fromStdString(key);
+        code = typed.at(0).toUpper().unicode();
+    }
+    if (code == 0)
         unreadable("unknown key " + key);
+    QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, typed);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, typed);
+    QApplication::sendEvent(target, &release);
+}
+
+} // namespace
+
+void pressKey(QWidget* control, const std::string& key)
+{
     control->setFocus(Qt::OtherFocusReason);
-    QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, key == "Enter" ? QStringLiteral("\r") : QString());
-    QApplication::sendEvent(control, &press);
-    QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier);
-    QApplication::sendEvent(control, &release);
+    sendKey(control, key, kKeyCommandKeys);
+}
+
+void pressKeyAtFocus(QWidget* window, const std::string& key)
+{
+    if (!window->isVisible() || !window->isEnabled())
+        return;
+    QWidget* focused = window->focusWidget();
+    sendKey(focused != nullptr ? focused : window, key, std::size(kNamedKeys));
+}
+
+void turnWheel(QWidget* control, int notches)
+{
+    const QPointF centre(control->width() / 2.0, control->height() / 2.0);
+    QWheelEvent wheel(centre, control->mapToGlobal(centre), QPoint(), QPoint(0, notches * 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(control, &wheel);
 }
 
 void typeAsScanner(QWidget* control, const std::string& code)

@@ -23,6 +23,11 @@ void pressKey(QWidget* control, const std::string& key);
 // A barcode scanner acting as a keyboard: each character of `code` pressed and released in turn,
 // then Enter, all into `control`, where the keyboard focus already is.
 void typeAsScanner(QWidget* control, const std::string& code);
+// A key pressed in `window` wherever its keyboard focus rests, without moving it first; a hidden
+// or disabled window takes no keys.
+void pressKeyAtFocus(QWidget* window, const std::string& key);
+// The mouse wheel turned over the control, `notches` away from the operator (negative: towards).
+void turnWheel(QWidget* control, int notches);
 void chooseItem(QWidget* control, int index);
 void chooseItemByPrefix(QWidget* control, const std::string& prefix);
 void setTicked(QWidget* control, bool ticked);

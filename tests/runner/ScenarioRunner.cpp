@@ -560,11 +560,17 @@ void ScenarioRunner::act(const Words& words)
         {"choose-text", {3, [](QWidget* target, const Words& w) { chooseItemByPrefix(target, w[2]); }}},
         {"scroll", {3, [](QWidget* target, const Words& w) { scrollTo(target, number(w[2])); }}},
         {"menu", {3, [](QWidget* target, const Words& w) { chooseMenuItem(target, w[2]); }}},
+        {"wheel", {3, [](QWidget* target, const Words& w) { turnWheel(target, number(w[2])); }}},
     };
     const std::string& command = words.front();
     needWords(words, 2);
     if (command == "close") {
         form(currentApp(), words[1])->close();
+        return;
+    }
+    if (command == "press") {
+        needWords(words, 3);
+        pressKeyAtFocus(form(currentApp(), words[1]), words[2]);
         return;
     }
     const auto found = actions.find(command);

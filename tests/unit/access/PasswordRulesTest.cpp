@@ -27,6 +27,9 @@ TEST(PasswordRulesTest, NewAdministratorPasswordIsCheckedInOrder)
         {"一二三四五六七八九十甲", "一二三四五六七八九十甲", std::nullopt},
         {"一二三四五六七八九十甲乙", "一二三四五六七八九十甲乙", texts::kPasswordTooLong},
         {"ab😀cd", "ab😀cd", texts::kPasswordUnstorable},
+        // The settings file's text for "no password yet" would make the next start a first run.
+        {"fcbPIYD5210", "fcbPIYD5210", texts::kPasswordReserved},
+        {"fcbpiyd5210", "fcbpiyd5210", std::nullopt},
     };
     for (const Case& c : cases)
         EXPECT_EQ(newAdminPasswordProblem(c.first, c.second), c.problem) << c.first << " / " << c.second;
@@ -91,6 +94,10 @@ TEST(PasswordRulesTest, PasswordChangesAreCheckedInTheirOrder)
         {"access: empty means none", false, "abcd", {"abcd", "", ""}, accepted},
         {"access: nineteen characters", false, "abcd", {"abcd", "1234567890123456789", "1234567890123456789"}, kPasswordLength},
         {"access: entries differ", false, "abcd", {"abcd", "12", "13"}, kPasswordsDiffer},
+        // The text that stands for "not set" would hand the administrator password to anyone,
+        // or mean no access password at all.
+        {"the not-set text", true, "abcd", {"abcd", "fcbPIYD5210", "fcbPIYD5210"}, texts::kPasswordReserved},
+        {"access: the not-set text", false, "abcd", {"abcd", "fcbPIYD5210", "fcbPIYD5210"}, texts::kPasswordReserved},
     };
     for (const Case& c : cases) {
         const auto problem = c.administrator ? adminPasswordChangeProblem(c.stored, c.input)

@@ -23,7 +23,9 @@ TEST(ProductEditTest, PriceBoxShowsUpToSevenSignificantDigitsAndReadsThemBack)
     for (const Case& c : cases) {
         EXPECT_EQ(priceEditText(c.price), c.shown) << c.price;
         // What the box shows stores the same price again, to the cent.
-        EXPECT_EQ(leadingPrice(priceEditText(c.price)).fixed2(), Currency::fromPrice(c.price).fixed2()) << c.shown;
+        EXPECT_EQ(readPriceBox(priceEditText(c.price)).value_or(Currency::fromYuan(-1)).fixed2(),
+                  Currency::fromPrice(c.price).fixed2())
+            << c.shown;
     }
 }
 
@@ -40,6 +42,29 @@ TEST(ProductEditTest, PriceIsTheLeadingNumberOfTheBox)
     };
     for (const Case& c : cases)
         EXPECT_EQ(leadingPrice(c.typed), Currency::fromTenThousandths(c.tenThousandths)) << c.typed;
+}
+
+TEST(ProductEditTest, PriceBoxHoldsANumberWithAYuanSignOrYuanAndNothingElse)
+{
+    const std::optional<std::int64_t> refused;
+    struct Case {
+        const char* typed;
+        std::optional<std::int64_t> tenThousandths;
+    };
+    const Case cases[] = {
+        {"12元", 120000},    {"￥35", 350000},   {"¥35", 350000},      {" ￥ 12.5 元 ", 125000},  {"\u3000-3.25\u3000", -32500},
+        {"+4", 40000},       {".5", 5000},       {"5.", 50000},        {"1E+07", 100000000000},   {"-1e+07元", -100000000000},
+        {"1.00005", 10001},  {"￥-20", -200000}, {"1e400", 10000000000000000}, {"1e-400", 0},
+        // A price is never guessed from part of what was typed.
+        {"", refused},       {"   ", refused},   {"abc", refused},     {"1,200", refused},        {"12abc", refused},
+        {"12元5", refused},  {"3e", refused},    {".", refused},       {"￥", refused},           {"-￥50", refused},
+        {"元12", refused},   {"12 34", refused}, {"12元元", refused},
+    };
+    for (const Case& c : cases) {
+        const std::optional<Currency> expected =
+            c.tenThousandths ? std::optional(Currency::fromTenThousandths(*c.tenThousandths)) : std::nullopt;
+        EXPECT_EQ(readPriceBox(c.typed), expected) << c.typed;
+    }
 }
 
 TEST(ProductEditTest, PriceUpToTenMillionAndNameNarrowerThanFortyOneCells)

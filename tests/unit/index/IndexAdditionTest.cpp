@@ -25,7 +25,7 @@ void enter(DateIndex& index, CataloguedLedger& ledger, const LedgerRecord& entry
     addRecordToIndex(index, ledger.products, item);
 }
 
-TEST(IndexAdditionTest, FirstEntryOfADayThenASecondKeepPositionAndKey)
+TEST(IndexAdditionTest, FirstEntryOfADayThenASecondMovesItByItsNewFigures)
 {
     CataloguedLedger ledger = ledgerWith({{"苹果", 5.0F}, {"进货", -2.5F}}, {record(1, 2024, 3, 1), record(1, 2024, 3, 1)});
     DateIndex index = builtIndex(ledger);
@@ -37,16 +37,34 @@ TEST(IndexAdditionTest, FirstEntryOfADayThenASecondKeepPositionAndKey)
                                                                   "0002|20240301+0000000010.000002+0000000000.000000"}));
     EXPECT_EQ(index.Days.lists[1].itemText(0), "+0000000005.00|20240302+0000000005.000001+0000000000.000000");
 
+    // March 2 now has as many records as March 1, and a smaller amount.
     enter(index, ledger, record(2, 2024, 3, 2));
     EXPECT_EQ(itemTexts(index.Days.lists[0]), (std::vector<std::string>{"|20240301+0000000010.000002+0000000000.000000",
                                                                   "|20240302+0000000002.500002-0000000002.500001"}));
     EXPECT_EQ(itemTexts(index.Days.lists[1]),
-              (std::vector<std::string>{"+0000000005.00|20240302+0000000002.500002-0000000002.500001",
+              (std::vector<std::string>{"+0000000002.50|20240302+0000000002.500002-0000000002.500001",
                                         "+0000000010.00|20240301+0000000010.000002+0000000000.000000"}));
-    EXPECT_EQ(itemTexts(index.Days.lists[2]), (std::vector<std::string>{"0001|20240302+0000000002.500002-0000000002.500001",
-                                                                  "0002|20240301+0000000010.000002+0000000000.000000"}));
+    EXPECT_EQ(itemTexts(index.Days.lists[2]), (std::vector<std::string>{"0002|20240301+0000000010.000002+0000000000.000000",
+                                                                  "0002|20240302+0000000002.500002-0000000002.500001"}));
     EXPECT_EQ(index.Days.LastIndex, 1);
     EXPECT_EQ(index.ExpenseRecordCount, 1);
+
+    // A third record lifts March 2 above March 1 by count; by amount it stays below.
+    enter(index, ledger, record(1, 2024, 3, 2));
+    EXPECT_EQ(index.Days.lists[2].itemText(1), "0003|20240302+0000000007.500003-0000000002.500001");
+    EXPECT_EQ(index.Days.lists[1].itemText(0), "+0000000007.50|20240302+0000000007.500003-0000000002.500001");
+}
+
+TEST(IndexAdditionTest, DayFiguresAreExactMoneyAsTheMonthFigures)
+{
+    // In single precision 300 sales at 199.90 summed to 59969.83; the month knew 59970.00.
+    CataloguedLedger ledger = ledgerWith({{"茶叶", 199.9F}});
+    DateIndex index = builtIndex(ledger);
+    for (int i = 0; i < 300; ++i)
+        enter(index, ledger, record(1, 2024, 5, 20));
+    EXPECT_EQ(index.Months.rows[0].amount.fixed2(), "59970.00");
+    EXPECT_EQ(index.Days.lists[0].itemText(0), "|20240520+0000059970.000300+0000000000.000000");
+    EXPECT_EQ(index.Days.lists[0].itemText(0), builtIndex(ledger).Days.lists[0].itemText(0));
 }
 
 TEST(IndexAdditionTest, FirstExpenseOfANewDay)
@@ -80,7 +98,7 @@ TEST(IndexAdditionTest, ANewYearAppendsARowAndCanRaiseItsPageRange)
     EXPECT_EQ(index.ProductSums.LastIndex, 1);
     EXPECT_EQ(index.ProductSums.rows[1].product, 2);
     EXPECT_EQ(index.ProductSums.PageMax, 0);
-    // Thirty-one days: the day report's range counts items, so it gains its page at once.
+    // Thirty-one days need a second page.
     EXPECT_EQ(index.Days.PageMax, 1);
 }
 
@@ -113,8 +131,8 @@ TEST(IndexAdditionTest, EntriesOneByOneGiveTheIndexABuildWouldGive)
 
     for (std::size_t k = 0; k < 3; ++k)
         EXPECT_EQ(itemTexts(index.RecordLists[k]), itemTexts(built.RecordLists[k])) << k;
-    // Days keep the key they were made with; ordered by day their texts agree.
-    EXPECT_EQ(itemTexts(index.Days.lists[0]), itemTexts(built.Days.lists[0]));
+    for (std::size_t k = 0; k < index.Days.lists.size(); ++k)
+        EXPECT_EQ(itemTexts(index.Days.lists[k]), itemTexts(built.Days.lists[k])) << k;
     EXPECT_EQ(lastIndexes(index), lastIndexes(built));
     EXPECT_EQ(index.ExpenseRecordCount, built.ExpenseRecordCount);
     EXPECT_EQ(pageMaxes(index), pageMaxes(built));

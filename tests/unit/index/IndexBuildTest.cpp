@@ -90,14 +90,14 @@ TEST(DateIndexBuildTest, NegativePriceIsAnExpenseAndZeroPriceASale)
     EXPECT_EQ(zero.ExpenseRecordCount, 0);
 }
 
-TEST(DateIndexBuildTest, DaySumsStayInSinglePrecision)
+TEST(DateIndexBuildTest, DaySumsAreExactAsTheMonthSums)
 {
-    // 1234567.75 is exact as a float, but from the fifth of them on the day sum has no room for the
-    // quarters: it rounds at each step while the month sum stays exact.
+    // 1234567.75 is exact as a float, but a single-precision sum of five of them has no room for
+    // the quarters; the day, like the month, keeps them.
     const std::vector<LedgerRecord> records(7, record(1, 2024, 6, 1));
     const DateIndex index = builtIndex(ledgerWith({{"大件", 1234567.75F}}, records));
     EXPECT_EQ(index.Months.rows[0].amount.fixed2(), "8641974.25");
-    EXPECT_EQ(index.Days.lists[0].itemText(0), "|20240601+0008641975.000007+0000000000.000000");
+    EXPECT_EQ(index.Days.lists[0].itemText(0), "|20240601+0008641974.250007+0000000000.000000");
 }
 
 TEST(DateIndexBuildTest, ReportPagesFollowTheLastRows)

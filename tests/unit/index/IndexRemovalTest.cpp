@@ -67,10 +67,8 @@ TEST(IndexRemovalTest, RemovingAnyOneRecordLeavesWhatABuildOfTheOthersGives)
         SCOPED_TRACE(removed);
         for (std::size_t k = 0; k < 3; ++k)
             EXPECT_EQ(itemTexts(index.RecordLists[k]), itemTexts(built.RecordLists[k])) << k;
-        // Days keep the key they were made with; ordered by day their texts agree.
-        EXPECT_EQ(itemTexts(index.Days.lists[0]), itemTexts(built.Days.lists[0]));
-        for (const DayIndexList& list : index.Days.lists)
-            EXPECT_EQ(list.size(), built.Days.lists[0].size());
+        for (std::size_t k = 0; k < index.Days.lists.size(); ++k)
+            EXPECT_EQ(itemTexts(index.Days.lists[k]), itemTexts(built.Days.lists[k])) << k;
         EXPECT_EQ(lastIndexes(index), lastIndexes(built));
         EXPECT_EQ(pageMaxes(index), pageMaxes(built));
         EXPECT_EQ(index.ExpenseRecordCount, built.ExpenseRecordCount);
@@ -97,26 +95,27 @@ TEST(IndexRemovalTest, ARowLeftEmptyTakesTheLastRowAndItsReportLosesAPage)
     EXPECT_EQ(index.Months.rows[0].period, 201901);
     EXPECT_EQ(index.ProductSums.rows[0].product, 1);
     EXPECT_EQ(index.ProductSums.rows[0].count, 30);
-    // Thirty days: the day report's range counts items and keeps an empty second page.
-    EXPECT_EQ(pageMaxes(index), (std::array<std::int32_t, 4>{0, 0, 1, 0}));
+    // Thirty days fill one page; none is left empty behind them.
+    EXPECT_EQ(pageMaxes(index), (std::array<std::int32_t, 4>{0, 0, 0, 0}));
 
     removeRecordFromIndex(index, ledger.products, recordItemOf(records[1]));
     EXPECT_EQ(pageMaxes(index), (std::array<std::int32_t, 4>{0, 0, 0, 0}));
     EXPECT_EQ(index.Days.LastIndex, 28);
 }
 
-TEST(IndexRemovalTest, ADayKeepsItsKeyAndPlaceUntilItsLastRecordGoes)
+TEST(IndexRemovalTest, ADayMovesByItsNewFiguresAndGoesWithItsLastRecord)
 {
     const CataloguedLedger ledger = ledgerWith({{"苹果", 5.0F}, {"进货", -2.5F}},
                                                {record(1, 2024, 3, 1), record(2, 2024, 3, 1), record(1, 2024, 3, 2)});
     DateIndex index = builtIndex(ledger);
     ASSERT_EQ(index.Days.lists[2].itemText(1), "0002|20240301+0000000002.500002-0000000002.500001");
 
+    // March 1 loses its expense: it ties with March 2 in amount and count, and comes first.
     removeRecordFromIndex(index, ledger.products, recordItemOf(ledger.records[1]));
-    EXPECT_EQ(itemTexts(index.Days.lists[1]), (std::vector<std::string>{"+0000000002.50|20240301+0000000005.000001+0000000000.000000",
+    EXPECT_EQ(itemTexts(index.Days.lists[1]), (std::vector<std::string>{"+0000000005.00|20240301+0000000005.000001+0000000000.000000",
                                                                   "+0000000005.00|20240302+0000000005.000001+0000000000.000000"}));
-    EXPECT_EQ(itemTexts(index.Days.lists[2]), (std::vector<std::string>{"0001|20240302+0000000005.000001+0000000000.000000",
-                                                                  "0002|20240301+0000000005.000001+0000000000.000000"}));
+    EXPECT_EQ(itemTexts(index.Days.lists[2]), (std::vector<std::string>{"0001|20240301+0000000005.000001+0000000000.000000",
+                                                                  "0001|20240302+0000000005.000001+0000000000.000000"}));
     EXPECT_EQ(index.ExpenseRecordCount, 0);
     EXPECT_EQ(index.Years.rows[0].expenseAmount, Currency());
     EXPECT_EQ(index.Days.LastIndex, 1);
@@ -127,6 +126,17 @@ TEST(IndexRemovalTest, ADayKeepsItsKeyAndPlaceUntilItsLastRecordGoes)
         EXPECT_EQ(list.at(0)->day, dayFromCivil(2024, 3, 2));
     }
     EXPECT_EQ(index.Days.LastIndex, 0);
+}
+
+TEST(IndexRemovalTest, DayFiguresStayExactMoneyAsRecordsGo)
+{
+    std::vector<LedgerRecord> records(300, record(1, 2024, 5, 20));
+    const CataloguedLedger ledger = ledgerWith({{"茶叶", 199.9F}}, records);
+    DateIndex index = builtIndex(ledger);
+    ASSERT_EQ(index.Days.lists[0].itemText(0), "|20240520+0000059970.000300+0000000000.000000");
+    removeRecordFromIndex(index, ledger.products, recordItemOf(records[0]));
+    EXPECT_EQ(index.Days.lists[0].itemText(0), "|20240520+0000059770.100299+0000000000.000000");
+    EXPECT_EQ(index.Months.rows[0].amount.fixed2(), "59770.10");
 }
 
 TEST(IndexRemovalTest, DaySumsLoseTheExactPriceNotTheCentsShown)

@@ -3,6 +3,7 @@
 #include "IndexFixtures.h"
 #include "ReportFixtures.h"
 #include "index/IndexAddition.h"
+#include "index/IndexRemoval.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,7 @@ TEST(PeriodReportsTest, YearOfExpensesOnlyIsEmptyWithoutExpensesAndALossWithThem
     EXPECT_EQ(workList.itemText(0), "|2023-00000000000040.00000002");
 }
 
-TEST(PeriodReportsTest, LossesComeAfterTheGainsSmallestFirst)
+TEST(PeriodReportsTest, LossesOrderBelowZeroTheBiggerLower)
 {
     // Net per year: 2021 +10, 2022 -5, 2023 -10, 2024 +3.
     const DateIndex index = builtIndex(ledgerWith({{"收入", 1.0F}, {"支出", -5.0F}},
@@ -40,9 +41,9 @@ TEST(PeriodReportsTest, LossesComeAfterTheGainsSmallestFirst)
                                                    record(1, 2021, 1, 1)}));
     ReportWorkList workList;
     EXPECT_EQ(periodsOf(buildYearReport(index.Years, workList, kByAmount, true, true)),
-              (Rows{"2024年", "2021年", "2022年", "2023年"}));
+              (Rows{"2023年", "2022年", "2024年", "2021年"}));
     EXPECT_EQ(periodsOf(buildYearReport(index.Years, workList, kByAmountDescending, true, false)),
-              (Rows{"2023年", "2022年", "2021年", "2024年"}));
+              (Rows{"2021年", "2024年", "2022年", "2023年"}));
     // Without expenses the losses are no part of the amounts: 2022 and 2023 show 0.00.
     EXPECT_EQ(rowsOf(buildYearReport(index.Years, workList, kByAmount, false, true)),
               (Rows{"2022年 0.00 000000", "2023年 0.00 000000", "2024年 3.00 000003", "2021年 10.00 000010"}));
@@ -76,7 +77,7 @@ DateIndex dayOfIncomeAndExpense()
                                  {record(1, 2024, 5, 1), record(2, 2024, 5, 1), record(3, 2024, 5, 2), record(4, 2024, 5, 3)}));
 }
 
-TEST(PeriodReportsTest, DayOfIncomeAndExpenseIsPlacedByItsNetInBothVariants)
+TEST(PeriodReportsTest, DayOfIncomeAndExpenseIsPlacedByTheFiguresEachVariantShows)
 {
     const DateIndex index = dayOfIncomeAndExpense();
     struct Case {
@@ -87,18 +88,20 @@ TEST(PeriodReportsTest, DayOfIncomeAndExpenseIsPlacedByItsNetInBothVariants)
     const Case cases[] = {
         {{}, false, {"2024年05月01日 100.00 1", "2024年05月02日 50.00 1", "2024年05月03日 80.00 1"}},
         {{}, true, {"2024年05月01日 70.00 2", "2024年05月02日 50.00 1", "2024年05月03日 80.00 1"}},
-        {kByAmount, false, {"2024年05月02日 50.00 1", "2024年05月01日 100.00 1", "2024年05月03日 80.00 1"}},
+        // Without expenses the day shows its income and stands by it, not by its net.
+        {kByAmount, false, {"2024年05月02日 50.00 1", "2024年05月03日 80.00 1", "2024年05月01日 100.00 1"}},
         {kByAmount, true, {"2024年05月02日 50.00 1", "2024年05月01日 70.00 2", "2024年05月03日 80.00 1"}},
-        {kByAmountDescending, false, {"2024年05月03日 80.00 1", "2024年05月01日 100.00 1", "2024年05月02日 50.00 1"}},
+        {kByAmountDescending, false, {"2024年05月01日 100.00 1", "2024年05月03日 80.00 1", "2024年05月02日 50.00 1"}},
         {kByAmountDescending, true, {"2024年05月03日 80.00 1", "2024年05月01日 70.00 2", "2024年05月02日 50.00 1"}},
-        {{2, false, 0}, false, {"2024年05月02日 50.00 1", "2024年05月03日 80.00 1", "2024年05月01日 100.00 1"}},
+        {{2, false, 0}, false, {"2024年05月01日 100.00 1", "2024年05月02日 50.00 1", "2024年05月03日 80.00 1"}},
+        {{2, false, 0}, true, {"2024年05月02日 50.00 1", "2024年05月03日 80.00 1", "2024年05月01日 70.00 2"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(rowsOf(buildDayReport(index.Days, c.request, c.withExpenses)), c.rows)
             << "order " << c.request.sortColumn << (c.request.descending ? " descending" : "") << (c.withExpenses ? " with expenses" : "");
 }
 
-TEST(PeriodReportsTest, DayThatGetsMoreRecordsShowsThemButKeepsItsPlace)
+TEST(PeriodReportsTest, DayThatGetsOrLosesRecordsMovesToItsPlace)
 {
     auto ledger = ledgerWith({{"收入", 100.0F}, {"支出", -30.0F}, {"小件", 50.0F}, {"中件", 80.0F}},
                              {record(1, 2024, 5, 1), record(2, 2024, 5, 1), record(3, 2024, 5, 2), record(4, 2024, 5, 3)});
@@ -107,9 +110,15 @@ TEST(PeriodReportsTest, DayThatGetsMoreRecordsShowsThemButKeepsItsPlace)
     for (int i = 0; i < 2; ++i)
         addRecordToIndex(index, ledger.products, recordItemOf(record(3, 2024, 5, 2)));
     EXPECT_EQ(rowsOf(buildDayReport(index.Days, kByAmount, true)),
-              (Rows{"2024年05月02日 150.00 3", "2024年05月01日 70.00 2", "2024年05月03日 80.00 1"}));
+              (Rows{"2024年05月01日 70.00 2", "2024年05月03日 80.00 1", "2024年05月02日 150.00 3"}));
     EXPECT_EQ(periodsOf(buildDayReport(index.Days, {2, false, 0}, true)),
-              (Rows{"2024年05月02日", "2024年05月03日", "2024年05月01日"}));
+              (Rows{"2024年05月03日", "2024年05月01日", "2024年05月02日"}));
+    // Without its expense 2024-05-01 is a day of 100.00 and one record.
+    removeRecordFromIndex(index, ledger.products, recordItemOf(record(2, 2024, 5, 1)));
+    EXPECT_EQ(rowsOf(buildDayReport(index.Days, kByAmount, true)),
+              (Rows{"2024年05月03日 80.00 1", "2024年05月01日 100.00 1", "2024年05月02日 150.00 3"}));
+    EXPECT_EQ(periodsOf(buildDayReport(index.Days, {2, false, 0}, true)),
+              (Rows{"2024年05月01日", "2024年05月03日", "2024年05月02日"}));
 }
 
 TEST(PeriodReportsTest, PagingReadsTheWorkListWithoutSortingAgain)

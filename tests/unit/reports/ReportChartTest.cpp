@@ -21,7 +21,7 @@ TEST(ReportChartTest, OneBarPerRowInOrderCaptionedWithItsShownAmount)
     const ReportChart chart =
         reportChart(ReportKind::MonthWithExpenses, wholeReport(ReportKind::MonthWithExpenses, index, ledger.products, workList, 1, true));
     EXPECT_EQ(chart.title, "按月查看(包含支出) 销售额");
-    EXPECT_EQ(chart.bars, (std::vector<ChartBar>{{"2024年02月  -40.00", -40.0}, {"2024年03月  5.00", 5.0}, {"2024年01月  2.50", 2.5}}));
+    EXPECT_EQ(chart.bars, (std::vector<ChartBar>{{"2024年03月  5.00", 5.0}, {"2024年01月  2.50", 2.5}, {"2024年02月  -40.00", -40.0}}));
 }
 
 TEST(ReportChartTest, ProductsSharingANameAreToldApartByTheirNumbers)

@@ -29,11 +29,11 @@ std::vector<WorkListItem> years()
         {2023, yuanCents(0), 3},
         {2020, yuanCents(-1000), 2},
         {2022, yuanCents(1000), 1},
-        {2019, Currency::fromTenThousandths(-40), 5}, // rounds to 0.00 but keeps its "-"
+        {2019, Currency::fromTenThousandths(-40), 5}, // shows 0.00
     };
 }
 
-TEST(ReportWorkListTest, SortsAsTheItemTextsWould)
+TEST(ReportWorkListTest, SortsByTheFiguresShownAsNumbers)
 {
     struct Case {
         std::int16_t sortColumn;
@@ -41,8 +41,8 @@ TEST(ReportWorkListTest, SortsAsTheItemTextsWould)
     };
     const Case cases[] = {
         {0, {2019, 2020, 2021, 2022, 2023, 2024}},
-        // "+" before "-": zero and more ascending, then the losses, smallest first; ties by year.
-        {1, {2023, 2022, 2024, 2019, 2021, 2020}},
+        // A loss below zero, a bigger loss lower; -0.004 shows 0.00 and ties with 0 by year.
+        {1, {2020, 2021, 2019, 2023, 2022, 2024}},
         {2, {2021, 2022, 2020, 2023, 2024, 2019}},
     };
     for (const Case& c : cases) {

@@ -67,7 +67,7 @@ TEST(WholeReportTest, RowsAreThoseTheWindowShowsInTheOrderChosen)
     const DateIndex index = builtIndex(ledger);
     ReportWorkList workList;
     EXPECT_EQ(periodsOf(wholeReport(ReportKind::YearWithExpenses, index, ledger.products, workList, 1, true)),
-              (std::vector<std::string>{"2022年", "2023年", "2024年"}));
+              (std::vector<std::string>{"2023年", "2024年", "2022年"}));
     const std::vector<ReportRow> products = wholeReport(ReportKind::Product, index, ledger.products, workList, 2, false);
     ASSERT_EQ(products.size(), 3U);
     EXPECT_EQ(products[2].period, "一个名字很长...");

@@ -55,7 +55,7 @@ TEST_F(DataExportTest, ReportIsSavedWhereTheOperatorSaysUnderANameThatSaysWhatAn
     exportReport(session);
     EXPECT_EQ(saved("月报.csv"),
               "\xEF\xBB\xBF按月查看(包含支出),导出日期,2026-12-12\r\n交易日期,销售额,销售量\r\n"
-              "2024年02月,2.50,1\r\n2024年01月,-37.50,2\r\n");
+              "2024年01月,-37.50,2\r\n2024年02月,2.50,1\r\n");
     EXPECT_EQ(scripted.transcript.str(), "save 导出本报表 青禾账簿-按月查看(包含支出)-2026-12-12.csv\nanswer ok 月报\n"
                                          "message 提示 information ok 已导出：月报.csv\nanswer ok\n");
 }
@@ -120,7 +120,7 @@ TEST_F(DataExportTest, PrintoutHoldsTitleKindDayTotalsAndEveryRow)
     EXPECT_EQ(printout->totals[2], "销售额：-35.00");
     EXPECT_EQ(printout->totals[3], "交易量：3");
     EXPECT_EQ(printout->headers[0], "交易日期");
-    EXPECT_EQ(printout->rows, (std::vector<std::array<std::string, 3>>{{"2024年02月", "2.50", "000001"}, {"2024年01月", "-37.50", "000002"}}));
+    EXPECT_EQ(printout->rows, (std::vector<std::array<std::string, 3>>{{"2024年01月", "-37.50", "000002"}, {"2024年02月", "2.50", "000001"}}));
     session.view.ViewReady = false;
     EXPECT_FALSE(reportPrintout(session));
 }

@@ -58,8 +58,8 @@ TEST_F(ReportSelectionTest, OtherVariantIsBuiltOnTheSamePageAndOrder)
     runReportSelection(session, kYear);
     const std::optional<ReportScreen> screen = runReportSelection(session, kYearWithExpenses);
     ASSERT_TRUE(screen);
-    EXPECT_EQ(periodsOf(screen->rows), (Rows{"2022年", "2023年", "2024年"}));
-    EXPECT_EQ(screen->rows[0].amountText(), "-20.00");
+    EXPECT_EQ(periodsOf(screen->rows), (Rows{"2023年", "2024年", "2022年"}));
+    EXPECT_EQ(screen->rows[2].amountText(), "-20.00");
     EXPECT_TRUE(session.view.workList.holds(ReportKind::YearWithExpenses, 1));
 }
 
