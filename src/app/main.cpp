@@ -1,5 +1,8 @@
 #include "app/CommandLine.h"
 #include "app/DataFolderLocation.h"
+#include "app/OfflineCommands.h"
+#include "platform/posix/PosixClock.h"
+#include "platform/posix/PosixFiles.h"
 #include "platform/real/RealPlatform.h"
 #include "ui/LedgerApp.h"
 
@@ -10,6 +13,7 @@
 #include <QTranslator>
 
 #include <cstdio>
+#include <iostream>
 #include <optional>
 #include <span>
 #include <sys/stat.h>
@@ -28,15 +32,25 @@ int main(int argc, char** argv)
         std::fputs("qinghe-ledger: the system does not say which folder the program is in\n", stderr);
         return 1;
     }
-    // Answered before the window system is reached: no display is needed and no file is touched.
+    // Answered before the window system is reached: no display is needed, and the commands
+    // outside the windows change no data file.
     const std::span<char* const> words(argv, static_cast<std::size_t>(argc));
-    switch (qinghe::commandLineRequest(words.subspan(words.empty() ? 0 : 1))) {
+    const qinghe::CommandLine line = qinghe::parseCommandLine(words.subspan(words.empty() ? 0 : 1));
+    qinghe::PosixFileSystem disk;
+    switch (line.request) {
     case qinghe::CommandLineRequest::PrintVersion:
         std::fputs(qinghe::versionText(QINGHE_VERSION).c_str(), stdout);
         return 0;
     case qinghe::CommandLineRequest::PrintHelp:
         std::fputs(qinghe::helpText(*folders).c_str(), stdout);
         return 0;
+    case qinghe::CommandLineRequest::BadArguments:
+        std::fputs(("qinghe-ledger：" + line.problem + "。\n\n" + qinghe::helpText(*folders)).c_str(), stderr);
+        return 2;
+    case qinghe::CommandLineRequest::Check:
+        return qinghe::runCheckCommand(line, *folders, disk, qinghe::localNow(), std::cout, std::cerr);
+    case qinghe::CommandLineRequest::Export:
+        return qinghe::runExportCommand(line, *folders, disk, qinghe::localNow(), std::cout, std::cerr);
     case qinghe::CommandLineRequest::Run:
         break;
     }

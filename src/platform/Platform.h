@@ -74,6 +74,9 @@ public:
     virtual bool removeFolder(const std::string& path) = 0;
     // Makes a file or folder readable and writable by its owner alone.
     virtual bool keepToOwner(const std::string& path) = 0;
+    // The whole content of a plain file, opened for reading only, so that reading it needs no
+    // write permission and takes no lock; nullopt when it cannot be read or is not a plain file.
+    virtual std::optional<std::vector<std::byte>> readFile(const std::string& path) = 0;
 };
 
 // The one seam between the program and the outside world: files, locks, the clock, message and
@@ -101,6 +104,9 @@ public:
     // Ends this run of the program. The real platform never returns; a scripted one marks the
     // run as ended and returns, so every caller returns at once after it.
     virtual void endProcess() = 0;
+    // Ends a run whose start was refused. The process ends as by endProcess, but with a failure
+    // status, so that whoever started it can tell the program did not run.
+    virtual void refuseStart() { endProcess(); }
     virtual bool processEnded() const = 0;
 };
 

@@ -13,7 +13,7 @@ void showStop(Platform& platform, std::string_view text)
 void endWith(Platform& platform, std::string_view message)
 {
     showStop(platform, message);
-    platform.endProcess();
+    platform.refuseStart();
 }
 
 bool reportWrite(Platform& platform, WriteResult result)

@@ -47,7 +47,7 @@ bool keepOneOfTwoCopies(Session& session, MirroredFile file, const CopyRules& ru
     }
     const std::string copyPath = keptPrimaryPath(session, file, "replaced");
     if (!mirrorSound || !askYesNo(platform, texts::useMirrorQuestion(name, store.mirrorName(file), fileNameOf(copyPath)))) {
-        platform.endProcess();
+        platform.refuseStart();
         return false;
     }
     if (!store.restoreFromMirror(file, copyPath)) {
@@ -65,7 +65,7 @@ bool offerMirrorInPlaceOf(Session& session, MirroredFile file, const std::string
     Platform& platform = session.platform;
     const std::string copyPath = keptPrimaryPath(session, file, "damaged");
     if (!askYesNo(platform, texts::restoreQuestion(found, store.primaryName(file), store.mirrorName(file), fileNameOf(copyPath)))) {
-        platform.endProcess();
+        platform.refuseStart();
         return false;
     }
     if (!store.restoreFromMirror(file, copyPath)) {

@@ -81,6 +81,11 @@ std::string backupFolderOf(const DataFolders& folders, DayNumber day)
     return folders.mirrorFile(backupFolderName(day));
 }
 
+std::string backupFolderOf(const DataFolders& folders, std::string_view dayFolderName)
+{
+    return backupsFolder(folders) + "/" + std::string(dayFolderName);
+}
+
 BackupOutcome makeDailyBackup(FileSystem& files, const DataFolders& folders, DayNumber today)
 {
     const std::string finished = backupFolderOf(folders, today);
@@ -96,6 +101,14 @@ BackupOutcome makeDailyBackup(FileSystem& files, const DataFolders& folders, Day
     }
     removeOldBackups(files, backupsFolder(folders), isoDateText(today));
     return BackupOutcome::Made;
+}
+
+std::vector<std::string> dailyBackupDays(FileSystem& files, const DataFolders& folders)
+{
+    std::vector<std::string> days = files.folderEntries(backupsFolder(folders)).value_or(std::vector<std::string>());
+    std::erase_if(days, [](const std::string& name) { return !isDayFolderName(name); });
+    std::ranges::sort(days);
+    return days;
 }
 
 } // namespace qinghe

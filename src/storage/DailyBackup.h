@@ -6,6 +6,8 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace qinghe {
 
@@ -15,6 +17,7 @@ inline constexpr std::size_t kKeptBackupDays = 30;
 // The folder that holds the backup made on `day`, inside the mirror folder: "backups/yyyy-mm-dd".
 std::string backupFolderName(DayNumber day);
 std::string backupFolderOf(const DataFolders& folders, DayNumber day);
+std::string backupFolderOf(const DataFolders& folders, std::string_view dayFolderName);
 
 enum class BackupOutcome {
     Made,
@@ -28,5 +31,8 @@ enum class BackupOutcome {
 // passes for one. After a new backup only the newest 30 day folders up to today are kept; folders
 // dated after today are never removed.
 BackupOutcome makeDailyBackup(FileSystem& files, const DataFolders& folders, DayNumber today);
+
+// The finished daily backups, as their folder names "yyyy-mm-dd", oldest first.
+std::vector<std::string> dailyBackupDays(FileSystem& files, const DataFolders& folders);
 
 } // namespace qinghe

@@ -1,14 +1,19 @@
 #include "ScenarioRunner.h"
 
 #include "Controls.h"
+#include "ExportedViews.h"
 #include "Names.h"
 #include "StateNames.h"
 
+#include "offline/BooksExport.h"
+#include "reports/WholeReport.h"
+#include "session/CurrentReport.h"
 #include "storage/InstalledFiles.h"
 #include "storage/RecordCodecs.h"
 
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <sys/stat.h>
@@ -142,6 +147,8 @@ void ScenarioRunner::execute(const Words& words)
         {"dump", &ScenarioRunner::dump},
         {"echo", &ScenarioRunner::echo},
         {"scan", &ScenarioRunner::scan},
+        {"check", &ScenarioRunner::check},
+        {"export-sqlite", &ScenarioRunner::exportSqlite},
     };
     const auto found = commands.find(words.front());
     if (found != commands.end())
@@ -404,6 +411,26 @@ void ScenarioRunner::expect(const Words& words)
         expectFile(words);
         return;
     }
+    if (what == "check-status" || what == "export-status") {
+        const std::optional<int> status =
+            what == "check-status" ? (lastCheck_ ? std::optional(lastCheck_->exitStatus()) : std::nullopt) : lastExportStatus_;
+        if (!status)
+            unreadable(what + " before its command");
+        if (std::to_string(*status) != words[2])
+            fail(what, words[2], std::to_string(*status));
+        return;
+    }
+    if (what == "check-says") {
+        if (!lastCheck_)
+            unreadable("check-says before check");
+        if (std::ranges::none_of(lastCheck_->lines, [&](const CheckLine& line) { return printedLine(line).find(words[2]) != std::string::npos; }))
+            fail(what, words[2], "no such line");
+        return;
+    }
+    if (what == "export-report") {
+        expectExportedReport(words);
+        return;
+    }
     const std::string got = readValue(what);
     if (got != words[2])
         fail(what, words[2], got);
@@ -497,6 +524,51 @@ void ScenarioRunner::echo(const Words& words)
     for (std::size_t i = 1; i < words.size(); ++i)
         transcript_ << (i > 1 ? " " : "") << words[i];
     transcript_ << '\n';
+}
+
+void ScenarioRunner::check(const Words&)
+{
+    // The disk as the program sees it, files marked read-only included.
+    ScriptedPlatform disk(world_);
+    lastCheck_ = checkFolders(disk, folders_, world_.clock);
+    for (const CheckLine& line : lastCheck_->lines)
+        transcript_ << "check " << printedLine(line) << '\n';
+    transcript_ << "check status " << lastCheck_->exitStatus() << '\n';
+}
+
+void ScenarioRunner::exportSqlite(const Words& words)
+{
+    needWords(words, 2);
+    ScriptedPlatform disk(world_);
+    const std::string target = words[1].starts_with('/') ? words[1] : path(words[1]);
+    const std::optional<std::string> shop = words.size() > 2 ? std::optional(words[2]) : std::nullopt;
+    const BooksExportOutcome outcome = exportBooks(disk, folders_, world_.clock, target, shop);
+    for (const std::string& notice : outcome.notices)
+        transcript_ << "export notice " << notice << '\n';
+    transcript_ << "export " << outcome.status << ' ' << outcome.message << '\n';
+    lastExportStatus_ = outcome.status;
+}
+
+void ScenarioRunner::expectExportedReport(const Words& words)
+{
+    const std::string& file = words[2];
+    const std::optional<CurrentReport> report = currentReport(currentApp().session());
+    if (!report)
+        unreadable("no report on screen");
+    const std::optional<std::vector<ViewRow>> exported =
+        exportedReport(file.starts_with('/') ? file : path(file), report->kind);
+    if (!exported)
+        fail(file, std::string(captionOf(report->kind)), "no such view");
+    const auto rowText = [](const ViewRow& row) { return row.firstColumn + " " + row.amount + " " + std::to_string(row.count); };
+    for (std::size_t i = 0; i < std::max(report->rows.size(), exported->size()); ++i) {
+        const std::optional<ViewRow> shown = i < report->rows.size()
+            ? std::optional(ViewRow{fullPeriodOf(report->rows[i]), report->rows[i].amountText(), report->rows[i].count})
+            : std::nullopt;
+        const std::optional<ViewRow> viewed = i < exported->size() ? std::optional((*exported)[i]) : std::nullopt;
+        if (shown != viewed)
+            fail(file + " " + std::string(captionOf(report->kind)) + " row " + std::to_string(i + 1),
+                 shown ? rowText(*shown) : "none", viewed ? rowText(*viewed) : "none");
+    }
 }
 
 void ScenarioRunner::writeBytes(const std::string& file, std::uint64_t offset, const std::vector<unsigned char>& bytes)

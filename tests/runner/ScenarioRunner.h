@@ -3,6 +3,7 @@
 #include "ScriptLine.h"
 
 #include "platform/scripted/ScriptedPlatform.h"
+#include "offline/FolderCheck.h"
 #include "storage/DataFolders.h"
 #include "ui/LedgerApp.h"
 
@@ -59,6 +60,9 @@ private:
     void dump(const Words& words);
     void echo(const Words& words);
     void scan(const Words& words);
+    void check(const Words& words);
+    void exportSqlite(const Words& words);
+    void expectExportedReport(const Words& words);
     void writeCatalogueRecord(const Words& words);
     void writeLedgerRecord(const Words& words);
     void writeBytes(const std::string& file, std::uint64_t offset, const std::vector<unsigned char>& bytes);
@@ -79,6 +83,9 @@ private:
     std::vector<Words> atYield_;
     std::optional<ScriptError> failureDuringEvents_;
     std::vector<std::unique_ptr<DataFile>> heldLocks_;
+    // What the last `check` found and the status the last `export-sqlite` ended with.
+    std::optional<FolderCheck> lastCheck_;
+    std::optional<int> lastExportStatus_;
     int lineNumber_ = 0;
 };
 

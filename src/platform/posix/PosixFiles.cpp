@@ -251,6 +251,14 @@ bool PosixFileSystem::renameEntry(const std::string& from, const std::string& to
     return ::rename(from.c_str(), to.c_str()) == 0 && syncFolderOf(to);
 }
 
+std::optional<std::vector<std::byte>> PosixFileSystem::readFile(const std::string& path)
+{
+    std::vector<std::byte> bytes;
+    if (!readAll(path, bytes))
+        return std::nullopt;
+    return bytes;
+}
+
 bool PosixFileSystem::removeFolder(const std::string& path)
 {
     // A link, or a file, where a folder was expected goes itself; what a link points to stays.

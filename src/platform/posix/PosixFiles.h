@@ -19,6 +19,7 @@ public:
     bool renameEntry(const std::string& from, const std::string& to) override;
     bool removeFolder(const std::string& path) override;
     bool keepToOwner(const std::string& path) override;
+    std::optional<std::vector<std::byte>> readFile(const std::string& path) override;
 };
 
 } // namespace qinghe

@@ -1,6 +1,6 @@
 #include "platform/real/RealPlatform.h"
 
-#include "storage/CalendarDate.h"
+#include "platform/posix/PosixClock.h"
 
 #include <QApplication>
 #include <QDir>
@@ -13,7 +13,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 
 namespace qinghe {
 
@@ -35,11 +34,7 @@ QMessageBox::Icon toQtIcon(MessageIcon icon)
 
 LocalDateTime RealPlatform::now()
 {
-    const std::time_t seconds = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    const DayNumber day = dayFromCivil(local.tm_year + 1900, static_cast<unsigned>(local.tm_mon + 1), static_cast<unsigned>(local.tm_mday));
-    return {day, static_cast<std::int16_t>(local.tm_hour * 60 + local.tm_min)};
+    return localNow();
 }
 
 std::int64_t RealPlatform::steadyMilliseconds()
@@ -107,6 +102,12 @@ void RealPlatform::endProcess()
     // Every change is already in its file; nothing else is written at exit.
     std::fflush(nullptr);
     std::_Exit(EXIT_SUCCESS);
+}
+
+void RealPlatform::refuseStart()
+{
+    std::fflush(nullptr);
+    std::_Exit(EXIT_FAILURE);
 }
 
 } // namespace qinghe

@@ -9,15 +9,23 @@
 namespace qinghe {
 namespace {
 
-CommandLineRequest requestFor(std::vector<std::string> words)
+CommandLine parsed(std::vector<std::string> words)
 {
     std::vector<char*> arguments;
     for (std::string& word : words)
         arguments.push_back(word.data());
-    return commandLineRequest(arguments);
+    return parseCommandLine(arguments);
 }
 
-TEST(CommandLineTest, OnlyTheProgramsOwnOptionsStopTheRunAndTheFirstOfThemDecides)
+std::string shown(const std::vector<std::string>& words)
+{
+    std::string text;
+    for (const std::string& word : words)
+        text += word + " ";
+    return text;
+}
+
+TEST(CommandLineTest, TheProgramsOwnOptionsStopTheRunTheFirstDecidesAndTheWindowSystemsPassThrough)
 {
     struct Case {
         std::vector<std::string> words;
@@ -25,21 +33,66 @@ TEST(CommandLineTest, OnlyTheProgramsOwnOptionsStopTheRunAndTheFirstOfThemDecide
     };
     const Case cases[] = {
         {{}, CommandLineRequest::Run},
-        // The window system's own options and anything unknown are left to it.
         {{"-platform", "offscreen"}, CommandLineRequest::Run},
-        {{"--versions", "-help", "--", "-H"}, CommandLineRequest::Run},
+        {{"--platform", "offscreen", "-style=fusion", "-reverse", "-qwindowgeometry", "800x600"}, CommandLineRequest::Run},
         {{"--version"}, CommandLineRequest::PrintVersion},
         {{"--help"}, CommandLineRequest::PrintHelp},
         {{"-h"}, CommandLineRequest::PrintHelp},
         {{"-style", "fusion", "--version"}, CommandLineRequest::PrintVersion},
         {{"--help", "--version"}, CommandLineRequest::PrintHelp},
         {{"--version", "-h"}, CommandLineRequest::PrintVersion},
+        {{"check", "-h"}, CommandLineRequest::PrintHelp},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(parsed(c.words).request, c.request) << shown(c.words);
+}
+
+TEST(CommandLineTest, CommandsTakeTheirOptionsWithASpaceOrAnEqualsSign)
+{
+    const CommandLine check = parsed({"check", "--dir", "/shop", "--mirror=/copies"});
+    EXPECT_EQ(check.request, CommandLineRequest::Check);
+    EXPECT_EQ(check.programFolder, "/shop");
+    EXPECT_EQ(check.mirrorFolder, "/copies");
+
+    const CommandLine plain = parsed({"check"});
+    EXPECT_EQ(plain.request, CommandLineRequest::Check);
+    EXPECT_FALSE(plain.programFolder || plain.mirrorFolder);
+
+    const CommandLine exported = parsed({"export", "--shop", "东门店", "--sqlite=books.sqlite"});
+    EXPECT_EQ(exported.request, CommandLineRequest::Export);
+    EXPECT_EQ(exported.sqliteFile, "books.sqlite");
+    EXPECT_EQ(exported.shop, "东门店");
+    EXPECT_FALSE(exported.programFolder);
+    EXPECT_EQ(parsed({"export", "--sqlite", "b", "--shop="}).shop, "");
+}
+
+// A mistyped word never starts the window as if nothing had been asked, nor runs a command with
+// half its options: it is named, and the program ends with the usage.
+TEST(CommandLineTest, UnknownWordsAndIncompleteOptionsAreRefusedByName)
+{
+    struct Case {
+        std::vector<std::string> words;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {{"--bogus"}, "未知的选项 “--bogus”"},
+        {{"--versions"}, "未知的选项 “--versions”"},
+        {{"-help"}, "未知的选项 “-help”"},
+        {{"--"}, "未知的选项 “--”"},
+        {{"books.sqlite"}, "未知的命令 “books.sqlite”"},
+        {{"-platform"}, "选项 “-platform” 后面缺少它的值"},
+        {{"--version", "check"}, "命令 “check” 必须写在最前面"},
+        {{"check", "--sqlite", "b"}, "check 不认识 “--sqlite”"},
+        {{"check", "--dir", "/a", "--dir", "/b"}, "选项 “--dir” 只能给一次"},
+        {{"check", "--dir"}, "选项 “--dir” 后面缺少它的值"},
+        {{"check", "--mirror="}, "选项 “--mirror” 的值不能为空"},
+        {{"export"}, "export 需要 --sqlite 文件名"},
+        {{"export", "--sqlite", "b", "extra"}, "export 不认识 “extra”"},
     };
     for (const Case& c : cases) {
-        std::string shown;
-        for (const std::string& word : c.words)
-            shown += word + " ";
-        EXPECT_EQ(requestFor(c.words), c.request) << shown;
+        const CommandLine line = parsed(c.words);
+        EXPECT_EQ(line.request, CommandLineRequest::BadArguments) << shown(c.words);
+        EXPECT_EQ(line.problem, c.problem) << shown(c.words);
     }
 }
 
