@@ -27,12 +27,13 @@ void countInTable(Table& table, Key Row::*keyField, Key key, Currency amount)
 
 } // namespace
 
-std::optional<std::string> refusalToAdd(const DateIndex& index, std::int32_t liveCount, const RecordItem& item)
+std::optional<std::string> refusalToAdd(const DateIndex& index, std::int32_t liveCount, const RecordItem& item,
+                                        std::int32_t copies)
 {
     if (!isSoundLiveRecord(ledgerRecordOf(item)))
         return std::string(kRecordNotValid);
     const auto refuse = [](IndexLimit limit) { return capacityRefusal(limit, texts::kIndexCannotRecord); };
-    if (liveCount >= kRecordCapacity)
+    if (liveCount > kRecordCapacity - copies)
         return refuse(IndexLimit::Records);
     const RecordKeys keys = keysOf(item);
     if (tableIsFullFor(index.Years, &PeriodRow::period, keys.year))
@@ -44,7 +45,8 @@ std::optional<std::string> refusalToAdd(const DateIndex& index, std::int32_t liv
     const DayFigures* day = index.Days.figuresOf(item.day);
     if (day == nullptr && index.Days.LastIndex + 1 >= kDayCapacity)
         return refuse(IndexLimit::Days);
-    if (day != nullptr && day->count >= kDayRecordLimit)
+    const std::int32_t dayCount = day != nullptr ? day->count : 0;
+    if (dayCount > kDayRecordLimit - copies)
         return refuse(IndexLimit::RecordsOfOneDay);
     return std::nullopt;
 }

@@ -154,4 +154,16 @@ bool RecordIndexList::removeOne(const RecordItem& item)
     return true;
 }
 
+std::optional<std::size_t> RecordIndexList::lastPosition(const RecordItem& item) const
+{
+    if (!fitsOrderKey(item))
+        return std::nullopt;
+    const std::uint64_t key = orderKey(item);
+    const auto notAfter = [&](const RecordItem& each) { return orderKey(each) <= key; };
+    const auto end = std::partition_point(items_.begin(), items_.end(), notAfter);
+    if (end == items_.begin() || !(*(end - 1) == item))
+        return std::nullopt;
+    return static_cast<std::size_t>(end - items_.begin()) - 1;
+}
+
 } // namespace qinghe

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -61,6 +62,12 @@ public:
     std::size_t count(const RecordItem& item) const;
     // Removes one item equal to `item`; false when there is none.
     bool removeOne(const RecordItem& item);
+    // Where the last item equal to `item` stands, which is where insert put the newest of them;
+    // nullopt when there is none.
+    std::optional<std::size_t> lastPosition(const RecordItem& item) const;
+    // The order of a catalogue changed only in products that have no items: the items keep
+    // their places, and a later record of a changed product sorts by its new name or price.
+    void setOrder(ProductOrder order) { order_ = std::move(order); }
 
 private:
     // The whole order as one number; defined for the items fitsOrderKey accepts.

@@ -18,4 +18,17 @@ namespace qinghe {
 LedgerChange recordTransaction(DataStore& store, Ledger& ledger, const Catalogue& products, DateIndex& index,
                                const RecordItem& record);
 
+// How many of a quantity were recorded, and what to tell the operator.
+struct QuantityEntry {
+    std::int32_t recorded = 0;
+    std::optional<std::string> message;
+};
+
+// Records `copies` units of the same product at the same moment, one after another, each as
+// recordTransaction does. Refused before anything is written when they would not all fit (the
+// record capacity, the free and unused slots, the index); the first write that fails stops the
+// rest, and the message then says how many were recorded.
+QuantityEntry recordTransactions(DataStore& store, Ledger& ledger, const Catalogue& products, DateIndex& index,
+                                 const RecordItem& record, std::int32_t copies);
+
 } // namespace qinghe

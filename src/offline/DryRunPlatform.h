@@ -62,6 +62,8 @@ public:
     void beep() override {}
     void letEventsRun() override {}
     void endProcess() override { ended_ = true; }
+    // The dry run never gets as far as the product panel; were it asked, it would end there.
+    void restartProcess() override { ended_ = true; }
     void refuseStart() override { ended_ = refused_ = true; }
     bool processEnded() const override { return ended_; }
 

@@ -67,16 +67,13 @@ constexpr std::array kPeriodViews{
 };
 
 // Without expenses a period still has its row when all its records are expenses: 0.00 and 0.
-// A year or month without expenses rounds its income; a day keeps its figures at the cent, all
-// records and expenses apart, and shows their difference, so a day may differ by a cent from
-// what its month adds up, as in the window.
+// Its income is rounded to the cent once, after the expenses are taken out, as the window does.
 std::string periodViewSql(const PeriodView& view)
 {
     std::string amount = cents("units");
     std::string count = "records";
     if (!includesExpenses(view.kind)) {
-        amount = familyOf(view.kind) == ReportFamily::Day ? cents("units") + " - " + cents("expense_units")
-                                                         : cents("units - expense_units");
+        amount = cents("units - expense_units");
         count = "records - expenses";
     }
     return "CREATE VIEW " + std::string(view.name) + " AS\nSELECT shop, period, " + std::string(view.caption) + " AS caption, ("

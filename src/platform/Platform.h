@@ -104,6 +104,9 @@ public:
     // Ends this run of the program. The real platform never returns; a scripted one marks the
     // run as ended and returns, so every caller returns at once after it.
     virtual void endProcess() = 0;
+    // Ends this run as endProcess does and starts the program again in the same folders, as the
+    // operator starting it anew would.
+    virtual void restartProcess() = 0;
     // Ends a run whose start was refused. The process ends as by endProcess, but with a failure
     // status, so that whoever started it can tell the program did not run.
     virtual void refuseStart() { endProcess(); }

@@ -3,7 +3,9 @@
 #include "catalogue/Barcode.h"
 #include "catalogue/PickerItems.h"
 #include "catalogue/ProductEdit.h"
+#include "index/ProductOrder.h"
 #include "session/Messages.h"
+#include "session/ViewStateFile.h"
 #include "storage/DataFolders.h"
 #include "storage/StartupTexts.h"
 
@@ -12,6 +14,8 @@ namespace qinghe {
 namespace {
 
 constexpr std::string_view kNoRowSelected = "请先在列表中选择要修改的商品";
+constexpr std::string_view kRestartQuestion =
+    "已有记录的商品的修改要在重新启动本程序后才生效。现在重新启动吗？";
 constexpr std::string_view kThisProduct = "此商品";
 
 std::uint64_t rowOffset(int row)
@@ -150,6 +154,41 @@ std::optional<std::string> storeCatalogueRow(Session& session, int row, const Pr
     }
     platform.beep();
     return catalogueListItem(product, code);
+}
+
+bool takeStoredProductNow(Session& session, int row)
+{
+    if (row < 0 || row >= kCatalogueSlots)
+        return false;
+    const auto slot = static_cast<std::int16_t>(row + 1);
+    Product& current = session.Products[static_cast<std::size_t>(slot)];
+    const Product stored = readCatalogueRow(session, row);
+    if (stored.name == current.name && stored.price == current.price)
+        return false;
+    if (session.index.ProductSums.find(&ProductRow::product, slot)) {
+        session.catalogueChangesPending = true;
+        return false;
+    }
+    current = stored;
+    // No record of the slot is in the lists, so the others keep their places.
+    session.index.RecordLists[1].setOrder(nameOrder(session.Products));
+    session.index.RecordLists[2].setOrder(priceOrder(session.Products));
+    return true;
+}
+
+bool restartForPendingChanges(Session& session)
+{
+    if (!session.catalogueChangesPending || !session.view.ViewReady)
+        return false;
+    // Asked once for the changes made so far; later changes ask again.
+    session.catalogueChangesPending = false;
+    if (session.platform.showMessage(std::string(texts::kMessageTitle), std::string(kRestartQuestion),
+                                     MessageIcon::Question, MessageButtons::YesNo)
+        != MessageAnswer::Yes)
+        return false;
+    saveViewState(session);
+    session.platform.restartProcess();
+    return true;
 }
 
 } // namespace qinghe

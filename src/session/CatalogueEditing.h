@@ -31,4 +31,15 @@ struct ProductTyped {
 // the operator was told. A code takes effect at once.
 std::optional<std::string> storeCatalogueRow(Session& session, int row, const ProductTyped& typed);
 
+// After row `row` was stored: a product that no live record uses takes effect at once, so a
+// product entered on the first day can be sold at once; true then, and the product chooser is
+// to be filled again. A change to a product that has records waits for the next start, when
+// every record of it changes together; it is noted as pending.
+bool takeStoredProductNow(Session& session, int row);
+
+// The product panel closes with changes pending that show only after a start: the operator is
+// asked whether to start again now. True for Yes: the view is saved as at an orderly exit and a
+// new run starts.
+bool restartForPendingChanges(Session& session);
+
 } // namespace qinghe

@@ -29,18 +29,29 @@ DeletionResult deleteShownRecord(Session& session, std::size_t rowIndex)
         == MessageAnswer::No)
         return DeletionResult::Unchanged;
 
+    const DeletionResult result = deleteRecord(session, *record);
+    if (result == DeletionResult::Deleted)
+        session.undoHistory.push_back({UndoKind::Deletion, *record, 1});
+    return result;
+}
+
+DeletionResult deleteRecord(Session& session, const RecordItem& record)
+{
+    ViewState& view = session.view;
+    Platform& platform = session.platform;
     view.ViewReady = false;
     platform.letEventsRun();
     if (platform.processEnded())
         return DeletionResult::Ended;
     const LedgerChange outcome =
-        deleteLedgerRecord(session.store, session.ledger, session.ledgerSlots, session.Products, session.index, *record);
+        deleteLedgerRecord(session.store, session.ledger, session.ledgerSlots, session.Products, session.index, record);
     if (outcome.message)
         showStop(platform, *outcome.message);
     if (outcome.done) {
         view.Ledger.page = std::min(view.Ledger.page, lastPageOf(session.ledger.LiveCount()));
         keepReportPagesInRange(session);
         view.ShownReport.reset();
+        view.LedgerMark = -1;
     }
     view.ViewReady = true;
 

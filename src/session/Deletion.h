@@ -22,4 +22,8 @@ enum class DeletionResult {
 // they show. Pages that no longer exist are lowered to the last one.
 DeletionResult deleteShownRecord(Session& session, std::size_t rowIndex);
 
+// Deletes one live record equal to `record` as a confirmed double-click does, with no question
+// and no guard of its own; the caller has asked and checked.
+DeletionResult deleteRecord(Session& session, const RecordItem& record);
+
 } // namespace qinghe

@@ -55,8 +55,7 @@ void tellUnknownBarcode(Session& session, std::string_view typed)
     if (code.size() > kBarcodeLimit)
         code = code.substr(0, kBarcodeLimit) + "…";
     showStop(session.platform, "未知条码 " + code
-                                   + "：没有商品使用这个条码，本次没有登记。商品的条码在“个人设置”的“商品数据”中输入，"
-                                     "新命名的商品在下次启动本程序后才能扫码。");
+                                   + "：没有商品使用这个条码，本次没有登记。商品的条码在“个人设置”的“商品数据”中输入。");
 }
 
 bool scanAtIdle(Session& session, std::string_view typed)
@@ -69,7 +68,7 @@ bool scanAtIdle(Session& session, std::string_view typed)
         return false;
     }
     const LocalDateTime now = session.platform.now();
-    return recordOneUnit(session, {now.day, now.minute, *product});
+    return recordUnits(session, {now.day, now.minute, *product}, 1);
 }
 
 ChooserKeysReading readChooserKeys(const Session& session, std::string_view typed)

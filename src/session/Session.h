@@ -8,11 +8,14 @@
 #include "ledger/Ledger.h"
 #include "ledger/LedgerSlots.h"
 #include "platform/Platform.h"
+#include "session/UndoHistory.h"
 #include "session/ViewState.h"
 #include "storage/BarcodeFile.h"
 #include "storage/DataStore.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace qinghe {
 
@@ -40,6 +43,12 @@ struct Session {
     // once, unlike the names and prices it belongs to.
     BarcodeFiles barcodeFiles;
     Barcodes barcodes{};
+    // This run's entries and deletions, for 撤销; it ends with the run.
+    UndoHistory undoHistory;
+    // A product that has records was changed in the catalogue file; it shows from the next start.
+    bool catalogueChangesPending = false;
+    // The minute of the last key or mouse press on the platform's clock; none before the first.
+    std::optional<std::int64_t> lastInputMinute;
 };
 
 } // namespace qinghe

@@ -61,11 +61,15 @@ bool clickLedgerHeader(Session& session, int column)
         return false;
     TableView& view = session.view.Ledger;
     clickHeader(view.sortColumn, view.descending, column);
+    // The same page in another order holds other records.
+    session.view.LedgerMark = -1;
     return true;
 }
 
 bool pageLedger(Session& session, int page)
 {
+    if (page != session.view.Ledger.page)
+        session.view.LedgerMark = -1;
     session.view.Ledger.page = page;
     return session.view.ViewReady;
 }

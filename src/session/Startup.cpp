@@ -12,6 +12,7 @@
 #include "session/ViewStateFile.h"
 #include "storage/StartupTexts.h"
 #include "storage/InstalledFiles.h"
+#include "storage/MirrorOwnership.h"
 
 #include <algorithm>
 #include <optional>
@@ -54,12 +55,45 @@ bool buildIndex(Session& session, StartupScreen& screen)
     return true;
 }
 
+constexpr std::string_view kNoBooksHereQuestion =
+    "这个文件夹中还没有账本（没有任何数据文件）。要在这里新建一个空账本吗？";
+constexpr std::string_view kNewBooksFailed = "无法在这个文件夹中新建账本：文件夹不可写或磁盘已满";
+
+// A folder that holds none of the data files and no mirror has never held books: rather than
+// call that damage, the operator may start new books there. False when the run is to end.
+bool booksAreThere(Session& session)
+{
+    Platform& platform = session.platform;
+    const DataFolders& folders = session.store.folders();
+    for (const std::string_view name : {kLedgerFileName, kSettingsFileName, kCatalogueFileName, kViewStateFileName})
+        if (platform.accessOf(folders.programFile(name)) != FileAccess::Missing)
+            return true;
+    // Read before anything is written, even the lock file, so that No leaves the folder as it was.
+    const DataFolders served{folders.program, mirrorFolderServing(platform, folders.program, folders.mirror)};
+    for (const std::string_view name : {kLedgerMirrorName, kSettingsMirrorName})
+        if (platform.accessOf(served.mirrorFile(name)) != FileAccess::Missing)
+            return true;
+    if (platform.showMessage(std::string(texts::kMessageTitle), std::string(kNoBooksHereQuestion), MessageIcon::Question,
+                             MessageButtons::YesNo)
+        != MessageAnswer::Yes) {
+        platform.endProcess();
+        return false;
+    }
+    if (!installDataFiles(platform, folders.program)) {
+        endWith(platform, kNewBooksFailed);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void startUp(Session& session, StartupScreen& screen)
 {
     DataStore& store = session.store;
     Platform& platform = session.platform;
+    if (!booksAreThere(session))
+        return;
     if (endedWith(platform, store.claimSingleInstance()))
         return;
     store.serveOwnMirrorFolder();

@@ -30,6 +30,9 @@ struct ViewState {
     bool SettingsOpen = false;
     // The entry panel is open (shown over the list).
     bool EntryOpen = false;
+    // The row of the ledger page the operator marked (0..29), or -1; what 删  除 and the Delete
+    // key act on. It goes with the page it was marked on.
+    std::int32_t LedgerMark = -1;
     // What the two tables show now, row by row, as the view-state file keeps it; a ledger row of
     // minute -1 is empty. Saved at an orderly exit and restored at the next start.
     std::array<ViewStateRow, kRowsPerPage> ShownRows = emptyRows();

@@ -30,7 +30,7 @@ CataloguePanel::CataloguePanel(Session& session, CatalogueWidgets& widgets, Pane
     });
     onEnterKey(widgets_.Text5, [this] { storeAndMoveOn(); });
     // A scanner types the code and Enter: the row is stored and the next one comes up.
-    onEnterKey(widgets_.Text6, [this] { storeAndMoveOn(); });
+    onEnterKey(widgets_.Text8, [this] { storeAndMoveOn(); });
 }
 
 void CataloguePanel::fillList()
@@ -51,7 +51,7 @@ void CataloguePanel::open()
     }
     widgets_.Text3->clear();
     widgets_.Text5->clear();
-    widgets_.Text6->clear();
+    widgets_.Text8->clear();
     widgets_.Command16->setEnabled(false);
     widgets_.Frame2->show();
 }
@@ -61,6 +61,8 @@ void CataloguePanel::close()
     widgets_.Frame2->hide();
     widgets_.Command16->setEnabled(true);
     closeCatalogueEditor(session_);
+    // Last: a Yes ends this run.
+    restartForPendingChanges(session_);
 }
 
 void CataloguePanel::rowSelected(int row)
@@ -70,7 +72,7 @@ void CataloguePanel::rowSelected(int row)
     const Product product = readCatalogueRow(session_, row);
     widgets_.Text3->setText(qtText(product.name));
     widgets_.Text5->setText(qtText(priceEditText(product.price)));
-    widgets_.Text6->setText(qtText(session_.barcodes[static_cast<std::size_t>(row) + 1]));
+    widgets_.Text8->setText(qtText(session_.barcodes[static_cast<std::size_t>(row) + 1]));
     widgets_.Text3->setFocus();
     widgets_.Text3->selectAll();
 }
@@ -80,10 +82,13 @@ void CataloguePanel::store()
     const int row = widgets_.List1->currentRow();
     const std::string name = widgets_.Text3->text().toStdString();
     const std::string price = widgets_.Text5->text().toStdString();
-    const std::string barcode = widgets_.Text6->text().toStdString();
+    const std::string barcode = widgets_.Text8->text().toStdString();
     const std::optional<std::string> listRow = storeCatalogueRow(session_, row, {name, price, barcode});
-    if (listRow)
-        widgets_.List1->item(row)->setText(qtText(*listRow));
+    if (!listRow)
+        return;
+    widgets_.List1->item(row)->setText(qtText(*listRow));
+    if (takeStoredProductNow(session_, row))
+        links_.productsChanged();
 }
 
 void CataloguePanel::storeAndMoveOn()

@@ -7,6 +7,7 @@
 #include "ui/ControlNames.h"
 #include "ui/EventHooks.h"
 
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QFrame>
 #include <QKeyEvent>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 
 #include <utility>
+#include <variant>
 
 namespace qinghe {
 
@@ -53,6 +55,9 @@ EntryPanel::EntryPanel(Session& session, EntryWidgets& widgets, PanelLinks& link
     QObject::connect(widgets_.Command4, &QPushButton::clicked, widgets_.Command4, [this] { open(); });
     QObject::connect(widgets_.Command5, &QPushButton::clicked, widgets_.Command5, [this] { confirm(); });
     QObject::connect(widgets_.Command6, &QPushButton::clicked, widgets_.Command6, [this] { close(); });
+    QObject::connect(widgets_.Command18, &QPushButton::clicked, widgets_.Command18, [this] { toggleCalendar(); });
+    QObject::connect(widgets_.Calendar1, &QCalendarWidget::clicked, widgets_.Calendar1, [this] { dayPicked(); });
+    QObject::connect(widgets_.Calendar1, &QCalendarWidget::activated, widgets_.Calendar1, [this] { dayPicked(); });
     QObject::connect(widgets_.Command4, &QPushButton::released, widgets_.Command4, [this] { links_.restFocus(); });
     onEnterKey(widgets_.Combo2, [this] { chooserEnter(); });
     filterEvents(widgets_.Combo2, changesTheClosedPicker);
@@ -66,6 +71,7 @@ EntryPanel::EntryPanel(Session& session, EntryWidgets& widgets, PanelLinks& link
 
 void EntryPanel::fillProducts()
 {
+    widgets_.Combo2->clear();
     for (const int slot : chooserSlots(session_.Products))
         widgets_.Combo2->addItem(qtText(productChooserItem(session_.Products[static_cast<std::size_t>(slot)])), slot);
     widgets_.Combo2->setCurrentIndex(-1);
@@ -131,7 +137,7 @@ void EntryPanel::setButtonEnabled(bool enabled)
 
 void EntryPanel::open()
 {
-    if (!mayOpenEntry(session_))
+    if (!openEntry(session_))
         return;
     session_.view.EntryOpen = true;
     links_.setEntryOpen(true);
@@ -144,6 +150,7 @@ void EntryPanel::open()
     const LocalDateTime now = session_.platform.now();
     widgets_.Text1->setText(qtText(entryDateText(now)));
     widgets_.Text2->setText(qtText(entryTimeText(now)));
+    widgets_.Text6->setText(QStringLiteral("1"));
 }
 
 void EntryPanel::confirm()
@@ -159,7 +166,8 @@ void EntryPanel::confirm()
         chosen = widgets_.Combo2->itemData(chosenRow_).toInt();
     const std::string date = widgets_.Text1->text().toStdString();
     const std::string time = widgets_.Text2->text().toStdString();
-    if (!enterTransaction(session_, {chosen, date, time}))
+    const std::string quantity = widgets_.Text6->text().toStdString();
+    if (!enterTransaction(session_, {chosen, date, time, quantity}))
         return;
     links_.ledgerChanged();
     close();
@@ -167,11 +175,37 @@ void EntryPanel::confirm()
 
 void EntryPanel::close()
 {
+    widgets_.Calendar1->hide();
     session_.view.EntryOpen = false;
     links_.setEntryOpen(false);
     widgets_.Command4->setEnabled(true);
     widgets_.Picture2->hide();
     links_.restFocus();
+}
+
+void EntryPanel::toggleCalendar()
+{
+    if (!widgets_.Calendar1->isHidden()) {
+        widgets_.Calendar1->hide();
+        return;
+    }
+    // The calendar opens on the day in the date box when it reads as one, else on today.
+    const DayNumber today = session_.platform.now().day;
+    const auto typed = readTypedDate(widgets_.Text1->text().toStdString(), today);
+    const CivilDate shown = civilFromDay(std::holds_alternative<DayNumber>(typed) ? std::get<DayNumber>(typed) : today);
+    widgets_.Calendar1->setSelectedDate(QDate(shown.year, static_cast<int>(shown.month), static_cast<int>(shown.day)));
+    widgets_.Calendar1->show();
+    widgets_.Calendar1->raise();
+    widgets_.Calendar1->setFocus();
+}
+
+void EntryPanel::dayPicked()
+{
+    const QDate picked = widgets_.Calendar1->selectedDate();
+    widgets_.Text1->setText(qtText(chineseDateText(
+        dayFromCivil(picked.year(), static_cast<unsigned>(picked.month()), static_cast<unsigned>(picked.day())))));
+    widgets_.Calendar1->hide();
+    widgets_.Text2->setFocus();
 }
 
 } // namespace qinghe

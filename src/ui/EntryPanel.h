@@ -14,7 +14,8 @@ class EntryPanel {
 public:
     EntryPanel(Session& session, EntryWidgets& widgets, PanelLinks& links);
 
-    // The product chooser: every named product of the catalogue loaded at start-up.
+    // The product chooser: every named product of the catalogue in memory, again after a new
+    // product joined it.
     void fillProducts();
     // Enter in the key box, with what was typed there before it. Nothing typed: the panel opens
     // with the product chooser in focus. A code: at idle one unit of its product is recorded now;
@@ -22,6 +23,8 @@ public:
     void keyBoxEnter(const std::string& typed);
     // "登  记" takes no clicks while another panel covers the list.
     void setButtonEnabled(bool enabled);
+    // The panel closes without recording.
+    void close();
 
 private:
     void openFromKeyboard();
@@ -30,7 +33,8 @@ private:
     void chooseProduct(std::int16_t product);
     void open();
     void confirm();
-    void close();
+    void toggleCalendar();
+    void dayPicked();
 
     Session& session_;
     EntryWidgets& widgets_;

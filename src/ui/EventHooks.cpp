@@ -1,7 +1,9 @@
 #include "ui/EventHooks.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QWidget>
 
 namespace qinghe {
@@ -10,9 +12,10 @@ namespace {
 
 class EventHook : public QObject {
 public:
-    EventHook(QWidget* widget, std::function<bool(QEvent*)> handle) : QObject(widget), handle_(std::move(handle))
+    EventHook(QObject* watched, std::function<bool(QEvent*)> handle, QObject* owner = nullptr)
+        : QObject(owner != nullptr ? owner : watched), handle_(std::move(handle))
     {
-        widget->installEventFilter(this);
+        watched->installEventFilter(this);
     }
 
 protected:
@@ -53,6 +56,42 @@ void onTypedCharacter(QWidget* widget, std::function<void(char)> action)
         if (!shortcut && text.size() == 1 && text[0].unicode() >= 0x20 && text[0].unicode() <= 0x7E)
             action(static_cast<char>(text[0].unicode()));
         return false;
+    });
+}
+
+void onKey(QWidget* widget, int key, std::function<void()> action)
+{
+    new EventHook(widget, [key, action = std::move(action)](QEvent* event) {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* press = static_cast<QKeyEvent*>(event);
+        if (press->key() != key || (press->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        action();
+        return true;
+    });
+}
+
+void onOperatorInput(QObject* owner, std::function<void()> action)
+{
+    new EventHook(
+        QCoreApplication::instance(),
+        [action = std::move(action)](QEvent* event) {
+            const QEvent::Type type = event->type();
+            if (type == QEvent::KeyPress || type == QEvent::MouseButtonPress || type == QEvent::Wheel)
+                action();
+            return false;
+        },
+        owner);
+}
+
+void passShortcutOn(QWidget* widget, const QKeySequence& keys)
+{
+    new EventHook(widget, [keys](QEvent* event) {
+        if (event->type() != QEvent::ShortcutOverride)
+            return false;
+        // Left unaccepted, the override lets the shortcut map go on to the window's action.
+        return QKeySequence(static_cast<QKeyEvent*>(event)->keyCombination()) == keys;
     });
 }
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QKeySequence;
 class QWidget;
 
 namespace qinghe {
@@ -16,6 +17,15 @@ void onEnterKey(QWidget* widget, std::function<void()> action);
 // Runs `action` with each printable ASCII character typed into `widget`; the key goes on to the
 // widget as before.
 void onTypedCharacter(QWidget* widget, std::function<void(char)> action);
+// Runs `action` when `key` is pressed in `widget` with no modifier but the keypad's; the key goes
+// no further.
+void onKey(QWidget* widget, int key, std::function<void()> action);
+// Runs `action` at every key press, mouse button press and wheel turn anywhere in the program,
+// for as long as `owner` lives; the event goes on as before.
+void onOperatorInput(QObject* owner, std::function<void()> action);
+// `widget` does not take `keys` for itself (a text box takes Ctrl+Z for its own undo), so the
+// window's shortcut for them runs.
+void passShortcutOn(QWidget* widget, const QKeySequence& keys);
 // Runs `action` when `widget` receives the keyboard focus.
 void onFocusIn(QWidget* widget, std::function<void()> action);
 

@@ -6,6 +6,7 @@
 #include "ui/ControlNames.h"
 #include "ui/FormLayout.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -56,6 +57,7 @@ Form1::Form1()
 
     // The entry panel lies over the button row while a transaction is entered.
     layOutEntryPanel();
+    layOutFindBox();
 
     Tkey = named(new QLineEdit(this), QStringLiteral("Tkey"));
     Tkey->setGeometry(-2000, kButtonRowTop, 40, 20);
@@ -177,21 +179,49 @@ void Form1::layOutEntryPanel()
     panel->setFrameShape(QFrame::Box);
     panel->setAutoFillBackground(true);
     panel->hide();
-    const char* const captions[] = {"品名", "日期"};
-    const int captionLefts[] = {8, 330};
-    for (int i = 0; i < 2; ++i) {
+    const char* const captions[] = {"品名", "日期", "数量"};
+    const int captionLefts[] = {8, 318, 226};
+    for (int i = 0; i < 3; ++i) {
         QLabel* label = named(new QLabel(QString::fromUtf8(captions[i]), panel), elementName("Label2", i));
         label->setGeometry(captionLefts[i], 8, 32, 22);
         entry.Label2[static_cast<std::size_t>(i)] = label;
     }
     entry.Combo2 = named(new QComboBox(panel), QStringLiteral("Combo2"));
-    entry.Combo2->setGeometry(42, 4, 280, 30);
+    entry.Combo2->setGeometry(42, 4, 178, 30);
+    entry.Text6 = named(new QLineEdit(panel), QStringLiteral("Text6"));
+    entry.Text6->setGeometry(258, 6, 52, 26);
+    entry.Text6->setMaxLength(2);
     entry.Text1 = named(new QLineEdit(panel), QStringLiteral("Text1"));
-    entry.Text1->setGeometry(364, 6, 130, 26);
+    entry.Text1->setGeometry(350, 6, 118, 26);
+    entry.Command18 = button(panel, "Command18", "…", {468, 6, 24, 26});
+    entry.Command18->setToolTip(QStringLiteral("日历"));
     entry.Text2 = named(new QLineEdit(panel), QStringLiteral("Text2"));
-    entry.Text2->setGeometry(498, 6, 52, 26);
-    entry.Command5 = button(panel, "Command5", "确  定", {556, 4, 56, 30});
-    entry.Command6 = button(panel, "Command6", "取  消", {614, 4, 56, 30});
+    entry.Text2->setGeometry(496, 6, 52, 26);
+    entry.Command5 = button(panel, "Command5", "确  定", {554, 4, 56, 30});
+    entry.Command6 = button(panel, "Command6", "取  消", {612, 4, 56, 30});
+    // Opens upward from the date box, as the panel lies along the window's lower edge.
+    entry.Calendar1 = named(new QCalendarWidget(this), QStringLiteral("Calendar1"));
+    entry.Calendar1->setGridVisible(true);
+    entry.Calendar1->setLocale(QLocale(QLocale::Chinese, QLocale::China));
+    entry.Calendar1->resize(280, 200);
+    entry.Calendar1->move(kPanelLeft + 350, kButtonRowTop - 4 - 200);
+    entry.Calendar1->hide();
+}
+
+void Form1::layOutFindBox()
+{
+    // Over the right of the totals line, which it covers only while it is open, so that the
+    // buttons stay in reach.
+    QFrame* box = find.Picture5 = named(new QFrame(this), QStringLiteral("Picture5"));
+    box->setGeometry(kPanelLeft + 356, kTotalsTop - 4, 320, 36);
+    box->setFrameShape(QFrame::Box);
+    box->setAutoFillBackground(true);
+    box->hide();
+    find.Label7 = named(new QLabel(QStringLiteral("查找"), box), QStringLiteral("Label7"));
+    find.Label7->setGeometry(8, 7, 32, 22);
+    find.Text7 = named(new QLineEdit(box), QStringLiteral("Text7"));
+    find.Text7->setGeometry(42, 5, 270, 26);
+    find.Text7->setPlaceholderText(QStringLiteral("日期或商品名的开头，回车找下一条，Esc 关闭"));
 }
 
 void Form1::layOutTotals()

@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 
+class QCalendarWidget;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -47,16 +48,27 @@ struct ReportWidgets {
 // Both sort markers of a table move to `header`; the one of the direction shows.
 void placeSortMarkers(const std::array<ClickableLabel*, 2>& markers, const QWidget* header, bool descending);
 
-// The entry panel and the button that opens it: product, date and time, "确  定" and "取  消".
+// The entry panel and the button that opens it: product, quantity, date with its calendar
+// button, time, "确  定" and "取  消"; the calendar drops down under the date box.
 struct EntryWidgets {
     QPushButton* Command4;
     QFrame* Picture2;
     QComboBox* Combo2;
     QLineEdit* Text1;
     QLineEdit* Text2;
-    std::array<QLabel*, 2> Label2;
+    QLineEdit* Text6;
+    std::array<QLabel*, 3> Label2;
     QPushButton* Command5;
     QPushButton* Command6;
+    QPushButton* Command18;
+    QCalendarWidget* Calendar1;
+};
+
+// The find box that Ctrl+F opens over the button row: a caption and the text to find.
+struct FindWidgets {
+    QFrame* Picture5;
+    QLabel* Label7;
+    QLineEdit* Text7;
 };
 
 // The personal-settings panel: the password panel "密码设置" with the permission boxes and their
@@ -72,6 +84,7 @@ struct SettingsWidgets {
     QCheckBox* Check2;
     QPushButton* Command14;
     QPushButton* Command10;
+    QPushButton* Command19;
     QPushButton* Command12;
     QPushButton* Command9;
     QPushButton* Command13;
@@ -87,7 +100,7 @@ struct CatalogueWidgets {
     QLabel* PriceCaption; // Labgx(4) "价格："
     QLineEdit* Text5;
     QLabel* BarcodeCaption; // Labgx(5) "条码："
-    QLineEdit* Text6;       // the barcode
+    QLineEdit* Text8;       // the barcode
     QPushButton* Command15;
     QPushButton* Command17;
     QLabel* NextStartNote;
@@ -125,6 +138,7 @@ public:
     SettingsWidgets settings;
     CatalogueWidgets catalogue;
     TotalsWidgets totals;
+    FindWidgets find;
 
 private:
     void layOutLedgerList();
@@ -133,6 +147,7 @@ private:
     void layOutCatalogue(QWidget* settingsPanel);
     void layOutTotals();
     void layOutEntryPanel();
+    void layOutFindBox();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

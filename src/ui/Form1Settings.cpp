@@ -59,6 +59,8 @@ void Form1::layOutSettings()
     catalogue.Command16 = button(panel, "Command16", "商品数据", {128, 368, 104, 30});
     settings.Command12 = button(panel, "Command12", "自定义名称", {240, 368, 104, 30});
     settings.Command9 = button(panel, "Command9", "清除所有记录", {16, 408, 104, 30});
+    settings.Command19 = button(panel, "Command19", "锁定", {128, 408, 104, 30});
+    settings.Command19->setToolTip(QStringLiteral("结束本次管理员验证（Ctrl+L）；10分钟无人操作时自动锁定"));
     settings.Command13 = button(panel, "Command13", "关闭", {560, 456, 100, 30});
 
     layOutCatalogue(panel);
@@ -83,10 +85,10 @@ void Form1::layOutCatalogue(QWidget* settingsPanel)
     catalogue.Command17 = button(frame, "Command17", "关闭", {238, 322, 54, 30});
     catalogue.BarcodeCaption = named(new QLabel(QStringLiteral("条码："), frame), elementName("Labgx", 5));
     catalogue.BarcodeCaption->setGeometry(8, 362, 44, 22);
-    catalogue.Text6 = named(new QLineEdit(frame), QStringLiteral("Text6"));
-    catalogue.Text6->setGeometry(52, 358, 240, 26);
-    catalogue.Text6->setPlaceholderText(QStringLiteral("扫描商品条码或手工输入，可不填"));
-    catalogue.NextStartNote = new QLabel(QStringLiteral("改动立即存入商品文件；名称和价格在下次启动本程序后生效，条码立即生效。"), frame);
+    catalogue.Text8 = named(new QLineEdit(frame), QStringLiteral("Text8"));
+    catalogue.Text8->setGeometry(52, 358, 240, 26);
+    catalogue.Text8->setPlaceholderText(QStringLiteral("扫描商品条码或手工输入，可不填"));
+    catalogue.NextStartNote = new QLabel(QStringLiteral("改动立即存入商品文件。还没有记录的商品立即可以登记；已有记录的商品在下次启动本程序后生效；条码立即生效。"), frame);
     catalogue.NextStartNote->setGeometry(8, 390, 284, 40);
     catalogue.NextStartNote->setWordWrap(true);
 }

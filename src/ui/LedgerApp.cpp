@@ -1,13 +1,21 @@
 #include "ui/LedgerApp.h"
 
 #include "access/PasswordRules.h"
+#include "session/Entry.h"
 #include "session/Exit.h"
+#include "session/Lock.h"
+#include "session/Undo.h"
+#include "ui/ClickableLabel.h"
 #include "ui/ControlNames.h"
 #include "ui/EventHooks.h"
 
+#include <QAction>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
+
+#include <chrono>
 
 namespace qinghe {
 
@@ -20,7 +28,8 @@ LedgerApp::LedgerApp(Platform& platform, DataFolders folders)
       settings_(session_, form1_.settings, *this),
       catalogue_(session_, form1_.catalogue, *this),
       totals_(session_, form1_.totals),
-      output_(session_, form1_)
+      output_(session_, form1_),
+      find_(session_, form1_.find, *this)
 {
     QObject::connect(form1_.Command3, &QPushButton::clicked, form1_.Command3, [this] { exitRequested(); });
     form1_.onCloseRequested = [this] { return exitRequested(); };
@@ -36,6 +45,97 @@ LedgerApp::LedgerApp(Platform& platform, DataFolders folders)
     for (QPushButton* button : {form1_.Command1, form1_.Command2, form1_.Command3})
         QObject::connect(button, &QPushButton::released, button, [this] { restFocus(); });
     onFocusIn(form1_.Picture1, [this] { restFocus(); });
+
+    // The marked row is worked on only while the list is in sight, as a double-click on it is.
+    const auto onList = [this](auto work) {
+        return [this, work] {
+            if (ledgerInSight())
+                work();
+        };
+    };
+    QObject::connect(form1_.Command1, &QPushButton::clicked, &form1_, onList([this] { list_.deleteMarked(); }));
+    onKey(form1_.Tkey, Qt::Key_Delete, onList([this] { list_.deleteMarked(); }));
+    onKey(form1_.Tkey, Qt::Key_Up, onList([this] { list_.moveMark(-1); }));
+    onKey(form1_.Tkey, Qt::Key_Down, onList([this] { list_.moveMark(1); }));
+    passShortcutOn(form1_.Tkey, QKeySequence::keyBindings(QKeySequence::Undo).value(0));
+    addTillCommands();
+    onOperatorInput(&form1_, [this] { noteOperatorInput(session_); });
+    auto* idle = new QTimer(&form1_);
+    QObject::connect(idle, &QTimer::timeout, &form1_, [this] { idleTick(); });
+    idle->start(std::chrono::seconds(15));
+}
+
+void LedgerApp::addTillCommands()
+{
+    const auto command = [this](const char* text, QKeySequence keys, void (LedgerApp::*run)()) {
+        auto* action = new QAction(QString::fromUtf8(text), &form1_);
+        action->setShortcut(keys);
+        QObject::connect(action, &QAction::triggered, &form1_, [this, run] { (this->*run)(); });
+        form1_.addAction(action);
+        return action;
+    };
+    QAction* undo = command("撤销", QKeySequence::Undo, &LedgerApp::undoClicked);
+    command("锁定", QKeySequence(Qt::CTRL | Qt::Key_L), &LedgerApp::lock);
+    command("查找", QKeySequence::Find, &LedgerApp::findClicked);
+    for (auto* column : {&form1_.list.Labrq, &form1_.list.Labspm, &form1_.list.Labjg})
+        for (ClickableLabel* cell : *column) {
+            cell->setContextMenuPolicy(Qt::ActionsContextMenu);
+            cell->addAction(undo);
+        }
+}
+
+bool LedgerApp::ledgerInSight() const
+{
+    return form1_.isEnabled() && !form1_.isHidden() && form1_.Picture1->isEnabled() && !session_.view.SettingsOpen;
+}
+
+void LedgerApp::ledgerReordered()
+{
+    list_.placeMarkers();
+    list_.showPageRange();
+    list_.showPage();
+}
+
+void LedgerApp::undoClicked()
+{
+    if (!ledgerInSight())
+        return;
+    const DeletionResult result = undoNewest(session_);
+    if (result == DeletionResult::Deleted || result == DeletionResult::ExitWaits)
+        ledgerChanged();
+    if (result == DeletionResult::ExitWaits)
+        exitAfterDeletion();
+}
+
+void LedgerApp::findClicked()
+{
+    if (ledgerInSight())
+        find_.open();
+}
+
+void LedgerApp::lock()
+{
+    if (lockAdministrator(session_))
+        showLocked();
+}
+
+void LedgerApp::idleTick()
+{
+    if (lockWhenIdle(session_))
+        showLocked();
+}
+
+void LedgerApp::showLocked()
+{
+    settings_.showLocked();
+    catalogue_.close();
+    if (session_.view.EntryOpen && !mayOpenEntry(session_))
+        entry_.close();
+}
+
+void LedgerApp::productsChanged()
+{
+    entry_.fillProducts();
 }
 
 void LedgerApp::start()
@@ -112,6 +212,7 @@ void LedgerApp::openMainWindow()
     form1_.setEnabled(true);
     form1_.show();
     form1_.activateWindow();
+    noteOperatorInput(session_);
     // Enter starts an entry from the first moment the window is open.
     restFocus();
 }
@@ -123,6 +224,7 @@ void LedgerApp::setMainWindowEnabled(bool enabled)
 
 void LedgerApp::administratorVerified()
 {
+    noteOperatorInput(session_);
     settings_.showAdministratorVerified();
 }
 

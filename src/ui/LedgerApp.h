@@ -4,6 +4,7 @@
 #include "session/Startup.h"
 #include "ui/CataloguePanel.h"
 #include "ui/EntryPanel.h"
+#include "ui/FindPanel.h"
 #include "ui/Form1.h"
 #include "ui/Form2.h"
 #include "ui/LedgerListPanel.h"
@@ -29,6 +30,9 @@ public:
     Form1& form1() { return form1_; }
     Form2& form2() { return form2_; }
 
+    // The idle timer's look at the clock: ten minutes without input end the verification.
+    void idleTick();
+
 private:
     // What crosses panels.
     void ledgerChanged() override;
@@ -45,6 +49,10 @@ private:
     void askForCatalogueEditing() override;
     void openCatalogueEditor() override;
     void reportRebuilt() override;
+    void productsChanged() override;
+    void lock() override;
+    bool ledgerInSight() const override;
+    void ledgerReordered() override;
 
     // What start-up shows as it goes.
     void showSettings() override;
@@ -54,6 +62,12 @@ private:
 
     // "退  出" and the window frame; true when the run ended.
     bool exitRequested();
+    // Ctrl+Z, Ctrl+L and Ctrl+F, and 撤销 in the list's context menu.
+    void addTillCommands();
+    void undoClicked();
+    void findClicked();
+    // The verification ended: whatever it opened closes or is covered again.
+    void showLocked();
 
     Session session_;
     Form1 form1_;
@@ -66,6 +80,7 @@ private:
     CataloguePanel catalogue_;
     TotalsPanel totals_;
     ReportOutputPanel output_;
+    FindPanel find_;
 };
 
 } // namespace qinghe

@@ -1,6 +1,7 @@
 #include "ui/LedgerListPanel.h"
 
 #include "session/Deletion.h"
+#include "session/LedgerMark.h"
 #include "session/ShownRows.h"
 #include "ui/ClickableLabel.h"
 #include "ui/ControlNames.h"
@@ -21,18 +22,22 @@ LedgerListPanel::LedgerListPanel(Session& session, LedgerListWidgets& widgets, P
         QObject::connect(arrow, &ClickableLabel::clicked, arrow, [this] { headerClicked(session_.view.Ledger.sortColumn); });
     QObject::connect(widgets_.VScroll1, &QScrollBar::valueChanged, widgets_.VScroll1, [this](int page) { paged(page); });
     for (std::size_t i = 0; i < widgets_.Labrq.size(); ++i)
-        for (ClickableLabel* cell : {widgets_.Labrq[i], widgets_.Labspm[i], widgets_.Labjg[i]})
+        for (ClickableLabel* cell : {widgets_.Labrq[i], widgets_.Labspm[i], widgets_.Labjg[i]}) {
             QObject::connect(cell, &ClickableLabel::doubleClicked, cell, [this, i] { rowDoubleClicked(i); });
+            QObject::connect(cell, &ClickableLabel::clicked, cell, [this, i] { rowClicked(i); });
+        }
 }
 
 void LedgerListPanel::showPage()
 {
     showRows(showLedgerPage(session_));
+    showMark();
 }
 
 void LedgerListPanel::showRestored()
 {
     showRows(showRestoredLedgerPage(session_));
+    showMark();
     placeMarkers();
 }
 
@@ -48,6 +53,46 @@ void LedgerListPanel::showRows(const std::array<LedgerRow, kRowsPerPage>& rows)
         if (row.product)
             widgets_.Labspm[i]->setProperty("Tag", QString::number(*row.product));
     }
+}
+
+void LedgerListPanel::showMark()
+{
+    const auto marked = static_cast<std::size_t>(session_.view.LedgerMark);
+    for (std::size_t i = 0; i < widgets_.Labrq.size(); ++i)
+        for (ClickableLabel* cell : {widgets_.Labrq[i], widgets_.Labspm[i], widgets_.Labjg[i]}) {
+            cell->setAutoFillBackground(i == marked);
+            cell->setBackgroundRole(i == marked ? QPalette::Highlight : QPalette::Window);
+            cell->setForegroundRole(i == marked ? QPalette::HighlightedText : QPalette::WindowText);
+        }
+}
+
+void LedgerListPanel::rowClicked(std::size_t row)
+{
+    if (markLedgerRow(session_, static_cast<int>(row)))
+        showMark();
+}
+
+void LedgerListPanel::moveMark(int step)
+{
+    switch (moveLedgerMark(session_, step)) {
+    case MarkMove::None:
+        return;
+    case MarkMove::Row:
+        showMark();
+        return;
+    case MarkMove::Page:
+        showPageRange();
+        showPage();
+        return;
+    }
+}
+
+void LedgerListPanel::deleteMarked()
+{
+    if (session_.view.LedgerMark >= 0)
+        rowDoubleClicked(static_cast<std::size_t>(session_.view.LedgerMark));
+    else
+        explainHowToMark(session_);
 }
 
 void LedgerListPanel::placeMarkers()

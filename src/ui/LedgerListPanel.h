@@ -20,13 +20,20 @@ public:
     void showRestored();
     // The page bar's range and value from the ledger's size and the current page.
     void showPageRange();
+    // ↑ (-1) or ↓ (1) in the key box: the mark moves, turning the page at its edges.
+    void moveMark(int step);
+    // "删  除" and the Delete key: the marked row's record goes as by a double-click on it.
+    void deleteMarked();
+    // The sort markers at the current order, after the order changed elsewhere.
+    void placeMarkers();
 
 private:
     void headerClicked(int column);
     void paged(int page);
     void rowDoubleClicked(std::size_t row);
+    void rowClicked(std::size_t row);
     void showRows(const std::array<LedgerRow, kRowsPerPage>& rows);
-    void placeMarkers();
+    void showMark();
 
     Session& session_;
     LedgerListWidgets& widgets_;

@@ -35,6 +35,14 @@ public:
     virtual void openCatalogueEditor() = 0;
     // The report on screen was built again: whatever shows it outside the window follows.
     virtual void reportRebuilt() = 0;
+    // A product without records changed in the catalogue: the product chooser follows at once.
+    virtual void productsChanged() = 0;
+    // "锁定": the administrator verification of this run ends.
+    virtual void lock() = 0;
+    // No panel covers the ledger list and no entry is under way.
+    virtual bool ledgerInSight() const = 0;
+    // The list's order, page or mark changed: its markers, page bar and rows are drawn afresh.
+    virtual void ledgerReordered() = 0;
 };
 
 } // namespace qinghe

@@ -27,6 +27,8 @@ SettingsPanel::SettingsPanel(Session& session, SettingsWidgets& widgets, PanelLi
     QObject::connect(widgets_.Command12, &QPushButton::clicked, widgets_.Command12, [this] { windowTitleClicked(); });
     QObject::connect(widgets_.Command9, &QPushButton::clicked, widgets_.Command9, [this] { clearAllClicked(); });
     QObject::connect(widgets_.Command13, &QPushButton::clicked, widgets_.Command13, [this] { close(); });
+    QObject::connect(widgets_.Command19, &QPushButton::clicked, widgets_.Command19, [this] { links_.lock(); });
+    widgets_.Command19->setEnabled(false);
     setPermissionsCovered(true);
 }
 
@@ -120,6 +122,16 @@ void SettingsPanel::clearAllClicked()
 void SettingsPanel::showAdministratorVerified()
 {
     widgets_.Command10->setEnabled(false);
+    widgets_.Command19->setEnabled(true);
+}
+
+void SettingsPanel::showLocked()
+{
+    widgets_.Command10->setEnabled(true);
+    widgets_.Command19->setEnabled(false);
+    // The boxes were uncovered for whoever typed the password; the next person must type it too.
+    setPermissionsCovered(true);
+    widgets_.Text4[0]->clear();
 }
 
 } // namespace qinghe

@@ -17,8 +17,10 @@ public:
 
     // The boxes as the settings file has them, without writing: start-up writes them back itself.
     void showPermissions();
-    // "管理员验证" stays disabled for the rest of the run.
+    // "管理员验证" stays disabled until the verification ends; "锁定" ends it.
     void showAdministratorVerified();
+    // The verification ended: "管理员验证" is offered again and the permission boxes covered.
+    void showLocked();
     // "个人设置": the panel opens with the current-password box empty and the permissions covered.
     void open();
 

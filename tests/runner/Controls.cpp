@@ -5,6 +5,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCalendarWidget>
+#include <QKeySequence>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -301,6 +303,47 @@ void chooseMenuItem(QWidget* control, const std::string& prefix)
             return;
         }
     unreadable("no menu item begins with " + prefix);
+}
+
+void pressKeys(QWidget* control, const std::string& keys)
+{
+    const QKeySequence sequence = QKeySequence::fromString(QString::fromStdString(keys), QKeySequence::PortableText);
+    if (sequence.count() != 1)
+        unreadable("not one key: " + keys);
+    control->setFocus(Qt::OtherFocusReason);
+    const QKeyCombination key = sequence[0];
+    // The focus widget may take the keys for itself first, as a text box takes Ctrl+Z.
+    QKeyEvent override(QEvent::ShortcutOverride, key.key(), key.keyboardModifiers());
+    override.ignore();
+    QApplication::sendEvent(control, &override);
+    for (QAction* action : control->window()->findChildren<QAction*>()) {
+        if (override.isAccepted())
+            break;
+        if (!action->shortcuts().contains(sequence) || !action->isEnabled())
+            continue;
+        for (QObject* owner : action->associatedObjects())
+            if (auto* widget = qobject_cast<QWidget*>(owner); widget != nullptr && widget->window() == control->window()
+                && (widget->isWindow() ? !widget->isHidden() && widget->isEnabled() : reachable(widget))) {
+                action->trigger();
+                return;
+            }
+    }
+    QKeyEvent press(QEvent::KeyPress, key.key(), key.keyboardModifiers());
+    QApplication::sendEvent(control, &press);
+    QKeyEvent release(QEvent::KeyRelease, key.key(), key.keyboardModifiers());
+    QApplication::sendEvent(control, &release);
+}
+
+void pickDate(QWidget* control, int year, int month, int day)
+{
+    auto* calendar = qobject_cast<QCalendarWidget*>(control);
+    if (calendar == nullptr)
+        unreadable(text(control->objectName()) + " is not a calendar");
+    const QDate date(year, month, day);
+    if (!date.isValid())
+        unreadable("no such day");
+    calendar->setSelectedDate(date);
+    emit calendar->clicked(date);
 }
 
 } // namespace qinghe::scenario

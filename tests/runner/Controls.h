@@ -35,5 +35,11 @@ void scrollTo(QWidget* control, int value);
 // The item whose text begins with `prefix` in the menu of a menu button, or in the context menu of
 // a control; a disabled item does nothing.
 void chooseMenuItem(QWidget* control, const std::string& prefix);
+// The operator presses `keys` ("Down", "Delete", "Ctrl+Z") with the focus on the control: a
+// shortcut of an action that the window offers and the operator can reach runs it, as the window
+// system would; any other key goes to the control.
+void pressKeys(QWidget* control, const std::string& keys);
+// The operator clicks day `day` in a calendar.
+void pickDate(QWidget* control, int year, int month, int day);
 
 } // namespace qinghe::scenario

@@ -147,6 +147,7 @@ void ScenarioRunner::execute(const Words& words)
         {"dump", &ScenarioRunner::dump},
         {"echo", &ScenarioRunner::echo},
         {"scan", &ScenarioRunner::scan},
+        {"idle-check", &ScenarioRunner::idleCheck},
         {"check", &ScenarioRunner::check},
         {"export-sqlite", &ScenarioRunner::exportSqlite},
     };
@@ -300,6 +301,17 @@ void ScenarioRunner::retireEndedInstance()
     instances_.back().app.reset();
     instances_.back().platform.reset();
     transcript_ << "ended\n";
+    if (world_.restartAsked) {
+        // The program started itself again, as the operator would.
+        world_.restartAsked = false;
+        transcript_ << "restarted\n";
+        start({});
+    }
+}
+
+void ScenarioRunner::idleCheck(const Words&)
+{
+    currentApp().idleTick();
 }
 
 void ScenarioRunner::runQueuedEvents()
@@ -632,6 +644,12 @@ void ScenarioRunner::act(const Words& words)
         {"choose-text", {3, [](QWidget* target, const Words& w) { chooseItemByPrefix(target, w[2]); }}},
         {"scroll", {3, [](QWidget* target, const Words& w) { scrollTo(target, number(w[2])); }}},
         {"menu", {3, [](QWidget* target, const Words& w) { chooseMenuItem(target, w[2]); }}},
+        {"keys", {3, [](QWidget* target, const Words& w) { pressKeys(target, w[2]); }}},
+        {"pick-date", {3, [](QWidget* target, const Words& w) {
+             const DayNumber day = isoDay(w[2]);
+             const CivilDate date = civilFromDay(day);
+             pickDate(target, date.year, static_cast<int>(date.month), static_cast<int>(date.day));
+         }}},
         {"wheel", {3, [](QWidget* target, const Words& w) { turnWheel(target, number(w[2])); }}},
     };
     const std::string& command = words.front();

@@ -60,6 +60,7 @@ private:
     void dump(const Words& words);
     void echo(const Words& words);
     void scan(const Words& words);
+    void idleCheck(const Words& words);
     void check(const Words& words);
     void exportSqlite(const Words& words);
     void expectExportedReport(const Words& words);

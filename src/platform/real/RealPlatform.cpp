@@ -13,6 +13,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <unistd.h>
+#include <vector>
 
 namespace qinghe {
 
@@ -101,6 +104,25 @@ void RealPlatform::endProcess()
 {
     // Every change is already in its file; nothing else is written at exit.
     std::fflush(nullptr);
+    std::_Exit(EXIT_SUCCESS);
+}
+
+void RealPlatform::restartProcess()
+{
+    std::fflush(nullptr);
+    // The new run replaces this process; every data file and lock is opened close-on-exec, so
+    // the new run finds them free, as after an exit.
+    const QStringList arguments = QCoreApplication::arguments();
+    std::vector<QByteArray> words;
+    for (const QString& argument : arguments)
+        words.push_back(argument.toLocal8Bit());
+    std::vector<char*> argv;
+    for (QByteArray& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    const QByteArray program = QCoreApplication::applicationFilePath().toLocal8Bit();
+    ::execv(program.constData(), argv.data());
+    // The program could not be started again: this run still ends, as the operator was told.
     std::_Exit(EXIT_SUCCESS);
 }
 

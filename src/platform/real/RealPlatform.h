@@ -23,6 +23,7 @@ public:
     void beep() override;
     void letEventsRun() override;
     [[noreturn]] void endProcess() override;
+    [[noreturn]] void restartProcess() override;
     [[noreturn]] void refuseStart() override;
     bool processEnded() const override { return false; }
 

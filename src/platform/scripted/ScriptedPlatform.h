@@ -41,6 +41,8 @@ public:
     // The steady clock moves on by this many milliseconds at each reading; 0 keeps it still.
     std::int64_t steadyStep = 0;
     std::int64_t steadyClock = 0;
+    // The run that ended asked to be started again.
+    bool restartAsked = false;
 
     // Files that can be read but not opened for writing, as a file without write permission;
     // a test running as root cannot make one with the file system alone.
@@ -81,6 +83,12 @@ public:
     void beep() override;
     void letEventsRun() override;
     void endProcess() override { ended_ = true; }
+    // The run ends; the world notes that the program is to be started again.
+    void restartProcess() override
+    {
+        ended_ = true;
+        world_.restartAsked = true;
+    }
     bool processEnded() const override { return ended_; }
 
 private:

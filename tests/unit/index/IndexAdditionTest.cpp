@@ -196,5 +196,18 @@ TEST(IndexAdditionTest, RefusesWhatTheIndexCannotHold)
               "数据超出容量：记录超过999999条，无法登记");
 }
 
+TEST(IndexAdditionTest, AQuantityIsRefusedWholeWhenNotAllOfItFits)
+{
+    const CataloguedLedger ledger = ledgerWith({{"苹果", 1.0F}}, std::vector<LedgerRecord>(9997, record(1, 2024, 1, 1)));
+    const DateIndex index = builtIndex(ledger);
+    const RecordItem sameDay = recordItemOf(record(1, 2024, 1, 1));
+    EXPECT_EQ(refusalToAdd(index, liveCountOf(ledger), sameDay, 2), std::nullopt);
+    EXPECT_EQ(refusalToAdd(index, liveCountOf(ledger), sameDay, 3), "数据超出容量：同一天的记录超过9999条，无法登记");
+    EXPECT_EQ(refusalToAdd(index, liveCountOf(ledger), recordItemOf(record(1, 2024, 1, 2)), 99), std::nullopt);
+    EXPECT_EQ(refusalToAdd(index, kRecordCapacity - 2, sameDay, 2), std::nullopt);
+    EXPECT_EQ(refusalToAdd(index, kRecordCapacity - 2, recordItemOf(record(1, 2024, 1, 2)), 3),
+              "数据超出容量：记录超过999999条，无法登记");
+}
+
 } // namespace
 } // namespace qinghe

@@ -1,7 +1,9 @@
 #include "FileFixtures.h"
 #include "ScriptedFixtures.h"
 
+#include "session/Entry.h"
 #include "session/Exit.h"
+#include "session/Undo.h"
 #include "session/Permissions.h"
 #include "session/ReportSelection.h"
 #include "session/Startup.h"
@@ -68,6 +70,8 @@ TEST_F(SessionOperations, StartUpShowsEachStageInOrderAndOpensTheView)
 
 TEST_F(SessionOperations, RefusedStartShowsItsMessageAndNothingElse)
 {
+    // The view-state file alone: books were here, and their ledger is gone.
+    fixtures::writeWholeFile(program.path() + "/" + std::string(kViewStateFileName), installedViewStateFile());
     startUp(session, screen);
     EXPECT_TRUE(platform.processEnded());
     EXPECT_TRUE(screen.shown.empty());
@@ -164,6 +168,38 @@ TEST_F(SessionOperations, ReportIsBuiltOnlyForANewKindOnceTheIndexIsReady)
     EXPECT_EQ(selectReport(session, -1), std::nullopt);
     session.view.ShownReport.reset();
     EXPECT_EQ(selectReport(session, 1), ReportKind::Month) << "a reset forces the rebuild";
+}
+
+TEST_F(SessionOperations, EmptyFolderOffersNewBooksAndNoLeavesItEmpty)
+{
+    startUp(session, screen);
+    EXPECT_TRUE(platform.processEnded());
+    ASSERT_EQ(world.unmatchedMessages.size(), 1U);
+    EXPECT_EQ(world.unmatchedMessages.front(), "这个文件夹中还没有账本（没有任何数据文件）。要在这里新建一个空账本吗？");
+    EXPECT_FALSE(platform.fileExists(program.path() + "/" + std::string(kLedgerFileName)));
+    EXPECT_FALSE(platform.fileExists(program.path() + "/" + std::string(kInstanceLockName)));
+}
+
+TEST_F(SessionOperations, UndoOfAnEntryWhoseRecordIsGoneIsToldAndDropped)
+{
+    install();
+    const Product apple{"苹果", 15.0F};
+    const auto record = encodeCatalogueRecord({apple.name, apple.price});
+    ASSERT_TRUE(record);
+    fixtures::writeWholeFile(program.path() + "/" + std::string(kCatalogueFileName), *record);
+    startUp(session, screen);
+    session.access.AdministratorVerified = true;
+    ASSERT_TRUE(enterTransaction(session, {1, "2025年01月01日", "08:00", "1"}));
+    ASSERT_EQ(session.undoHistory.size(), 1U);
+    // Deleted by a way that leaves no step of its own.
+    ASSERT_EQ(deleteRecord(session, {dayFromCivil(2025, 1, 1), 480, 1}), DeletionResult::Deleted);
+
+    world.answers.push_back({"yes", {}});
+    EXPECT_EQ(undoNewest(session), DeletionResult::Unchanged);
+    ASSERT_EQ(world.unmatchedMessages.size(), 2U);
+    EXPECT_EQ(world.unmatchedMessages.back(), "这笔登记的记录已经不在账本中（已被删除），无法撤销");
+    EXPECT_TRUE(session.undoHistory.empty());
+    EXPECT_EQ(session.ledger.LiveCount(), 0);
 }
 
 } // namespace
