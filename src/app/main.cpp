@@ -5,12 +5,10 @@
 #include "platform/posix/PosixFiles.h"
 #include "platform/real/RealPlatform.h"
 #include "ui/LedgerApp.h"
+#include "ui/QtInChinese.h"
 
 #include <QApplication>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 #include <cstdio>
 #include <iostream>
@@ -58,12 +56,10 @@ int main(int argc, char** argv)
     // Whatever the program or Qt writes (the data files, an export, a printed PDF) is the owner's
     // alone from the moment it is made.
     ::umask(077);
+    qinghe::QtInChinese::chooseLocale();
     QApplication application(argc, argv);
     // Qt's own buttons and dialogs (是/否, 确定, the save and print dialogs) speak Chinese too.
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexts);
+    const qinghe::QtInChinese qtInChinese;
     // The run ends only through the program's own exits, never because a window closed.
     QApplication::setQuitOnLastWindowClosed(false);
     QGuiApplication::setDesktopFileName(QLatin1String(kDesktopName));

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace qinghe {
 
@@ -14,6 +15,9 @@ struct TotalsLine {
     std::array<std::string, 6> captions;
     std::array<std::string, 3> toolTips;
 };
+
+// "其它" counts the expense records, which its caption alone does not say.
+inline constexpr std::string_view kOtherRecordsToolTip = "支出的笔数：价格为负数的商品（例如房租）登记一次算一笔";
 
 // `expense` is the (negative or zero) sum of the expense prices; the line shows it as a positive
 // amount and the net as income minus that.

@@ -9,10 +9,13 @@
 namespace qinghe {
 
 // One bar: its caption on the category axis, which names the period or product and gives the
-// amount exactly as the report shows it, and the amount as a length.
+// amount exactly as the report shows it, and its length: the amount, drawn at least
+// kSmallestBarShare of the longest bar's length when it is not zero, so that a small amount
+// beside a large one still shows a bar.
+inline constexpr double kSmallestBarShare = 0.03;
 struct ChartBar {
     std::string category;
-    double amount = 0;
+    double length = 0;
     bool operator==(const ChartBar&) const = default;
 };
 

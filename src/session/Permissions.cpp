@@ -39,7 +39,9 @@ bool unlockPermissions(Session& session, std::string_view typedAdminPassword)
 {
     if (typedAdminPassword == session.access.AdminPassword)
         return true;
-    showStop(session.platform, texts::kAdminPasswordIncorrect);
+    // The box sits with the password changes, so an operator who clicks "权限设置" first is told
+    // where the password goes rather than that it is wrong.
+    showStop(session.platform, typedAdminPassword.empty() ? texts::kAdminPasswordFirst : texts::kAdminPasswordIncorrect);
     return false;
 }
 

@@ -58,10 +58,17 @@ std::optional<std::string> askWindowTitle(Session& session)
         showStop(session.platform, texts::kTitleNeedsAdministrator);
         return std::nullopt;
     }
-    const std::optional<std::string> typed =
-        session.platform.askText(std::string(texts::kMessageTitle), std::string(texts::kTitlePrompt), session.access.WindowTitle);
-    if (!typed || refuse(session.platform, storageProblem(*typed, SettingsText::Title)))
-        return std::nullopt;
+    std::string offered = session.access.WindowTitle;
+    std::optional<std::string> typed;
+    for (;;) {
+        typed = session.platform.askText(std::string(texts::kMessageTitle), std::string(texts::kTitlePrompt), offered);
+        if (!typed)
+            return std::nullopt;
+        if (!refuse(session.platform, storageProblem(*typed, SettingsText::Title)))
+            break;
+        // Offered again as typed, so that a title a little too long is shortened, not typed anew.
+        offered = std::move(*typed);
+    }
     if (reportWrite(session.platform, storeWindowTitle(session.store, session.access, *typed)))
         return std::nullopt;
     return typed;

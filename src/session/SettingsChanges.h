@@ -14,9 +14,10 @@ namespace qinghe {
 bool changeAdminPassword(Session& session, const PasswordChangeInput& input);
 bool changeAccessPassword(Session& session, const PasswordChangeInput& input);
 
-// "自定义名称": asks for the window title, with the current one offered, and stores it. The new
-// title when it changed; nullopt when the administrator is not verified, it was refused or could
-// not be written (and the operator was told each time), or the operator cancelled.
+// "自定义名称": asks for the window title, with the current one offered, and stores it; a title
+// the settings file cannot hold is refused and asked for again, the typed text offered. The new
+// title when it changed; nullopt when the administrator is not verified or it could not be
+// written (and the operator was told each time), or the operator cancelled.
 std::optional<std::string> askWindowTitle(Session& session);
 
 } // namespace qinghe

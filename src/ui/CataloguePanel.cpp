@@ -77,7 +77,7 @@ void CataloguePanel::rowSelected(int row)
     widgets_.Text3->selectAll();
 }
 
-void CataloguePanel::store()
+bool CataloguePanel::store()
 {
     const int row = widgets_.List1->currentRow();
     const std::string name = widgets_.Text3->text().toStdString();
@@ -85,16 +85,19 @@ void CataloguePanel::store()
     const std::string barcode = widgets_.Text8->text().toStdString();
     const std::optional<std::string> listRow = storeCatalogueRow(session_, row, {name, price, barcode});
     if (!listRow)
-        return;
+        return false;
     widgets_.List1->item(row)->setText(qtText(*listRow));
     if (takeStoredProductNow(session_, row))
         links_.productsChanged();
+    return true;
 }
 
 void CataloguePanel::storeAndMoveOn()
 {
-    store();
-    // The operator works down the list with name, Enter, price, Enter, also past a refused row.
+    // The operator works down the list with name, Enter, price, Enter. A refused row stays, with
+    // what was typed, to be corrected.
+    if (!store())
+        return;
     const int next = widgets_.List1->currentRow() + 1;
     widgets_.List1->setCurrentRow(next < widgets_.List1->count() ? next : 0);
 }

@@ -22,7 +22,8 @@ public:
 
 private:
     void rowSelected(int row);
-    void store();
+    // "修改": true when the row was stored.
+    bool store();
     void storeAndMoveOn();
 
     Session& session_;

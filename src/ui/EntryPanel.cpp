@@ -59,7 +59,18 @@ EntryPanel::EntryPanel(Session& session, EntryWidgets& widgets, PanelLinks& link
     QObject::connect(widgets_.Calendar1, &QCalendarWidget::clicked, widgets_.Calendar1, [this] { dayPicked(); });
     QObject::connect(widgets_.Calendar1, &QCalendarWidget::activated, widgets_.Calendar1, [this] { dayPicked(); });
     QObject::connect(widgets_.Command4, &QPushButton::released, widgets_.Command4, [this] { links_.restFocus(); });
-    onEnterKey(widgets_.Combo2, [this] { chooserEnter(); });
+    // Enter confirms from any field of the panel, so that a corrected date or time needs no mouse;
+    // Esc cancels, also in the picker, which would take it for a letter to search by. In the picker
+    // Enter first reads what the keys typed there formed, as a scanner's code.
+    for (QWidget* field : std::initializer_list<QWidget*>{widgets_.Combo2, widgets_.Text1, widgets_.Text2})
+        onKeys(field, {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}, [this, field](int key) {
+            if (key == Qt::Key_Escape)
+                close();
+            else if (field == widgets_.Combo2)
+                chooserEnter();
+            else
+                confirm();
+        });
     filterEvents(widgets_.Combo2, changesTheClosedPicker);
     // Installed after the filter above, so that it sees the keys that filter keeps from the picker.
     onTypedCharacter(widgets_.Combo2, [this](char c) { chooserKeys_ += c; });
@@ -128,6 +139,12 @@ void EntryPanel::chooseProduct(std::int16_t product)
     // A scanned code is the operator's choice, as a row picked from the list is.
     chosenRow_ = widgets_.Combo2->findData(static_cast<int>(product));
     widgets_.Combo2->setCurrentIndex(chosenRow_);
+}
+
+void EntryPanel::cancelFromKeyboard()
+{
+    if (!widgets_.Picture2->isHidden())
+        close();
 }
 
 void EntryPanel::setButtonEnabled(bool enabled)

@@ -21,13 +21,16 @@ public:
     // with the product chooser in focus. A code: at idle one unit of its product is recorded now;
     // with the panel open its product is chosen and confirmed.
     void keyBoxEnter(const std::string& typed);
+    // Enter in the key box: the panel opens with the product chooser in focus.
+    void openFromKeyboard();
+    // Esc anywhere in the main window: an open panel closes as with "取  消".
+    void cancelFromKeyboard();
     // "登  记" takes no clicks while another panel covers the list.
     void setButtonEnabled(bool enabled);
     // The panel closes without recording.
     void close();
 
 private:
-    void openFromKeyboard();
     // Enter in the product chooser: what the keys typed there formed decides.
     void chooserEnter();
     void chooseProduct(std::int16_t product);

@@ -6,6 +6,9 @@
 #include <QKeySequence>
 #include <QWidget>
 
+#include <algorithm>
+#include <vector>
+
 namespace qinghe {
 
 namespace {
@@ -32,15 +35,15 @@ void filterEvents(QWidget* widget, std::function<bool(QEvent*)> filter)
     new EventHook(widget, std::move(filter));
 }
 
-void onEnterKey(QWidget* widget, std::function<void()> action)
+void onKeys(QWidget* widget, std::initializer_list<int> keys, std::function<void(int key)> action)
 {
-    filterEvents(widget, [action = std::move(action)](QEvent* event) {
+    filterEvents(widget, [wanted = std::vector<int>(keys), action = std::move(action)](QEvent* event) {
         if (event->type() != QEvent::KeyPress)
             return false;
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        if (std::find(wanted.begin(), wanted.end(), key) == wanted.end())
             return false;
-        action();
+        action(key);
         return true;
     });
 }
@@ -57,6 +60,11 @@ void onTypedCharacter(QWidget* widget, std::function<void(char)> action)
             action(static_cast<char>(text[0].unicode()));
         return false;
     });
+}
+
+void onEnterKey(QWidget* widget, std::function<void()> action)
+{
+    onKeys(widget, {Qt::Key_Return, Qt::Key_Enter}, [action = std::move(action)](int) { action(); });
 }
 
 void onKey(QWidget* widget, int key, std::function<void()> action)

@@ -19,6 +19,8 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <initializer_list>
+#include <utility>
 
 namespace qinghe {
 
@@ -61,6 +63,12 @@ Form1::Form1()
 
     Tkey = named(new QLineEdit(this), QStringLiteral("Tkey"));
     Tkey->setGeometry(-2000, kButtonRowTop, 40, 20);
+    // Tab walks the button row from left to right, as it stands on screen; the key box, which
+    // cannot be seen, is left out of the round and Tab starts from it at "登  记".
+    Tkey->setFocusPolicy(Qt::ClickFocus);
+    for (const auto& [before, after] : std::initializer_list<std::pair<QWidget*, QWidget*>>{
+             {Tkey, entry.Command4}, {entry.Command4, Command1}, {Command1, Command2}, {Command2, report.Combo3}, {report.Combo3, Command3}})
+        setTabOrder(before, after);
 
     layOutTotals();
     // The window ends below the totals, which take two rows.
@@ -85,6 +93,12 @@ struct TableColumn {
     int width;
 };
 
+// The left edge of the sort arrows: 18 pixels inside the header's right edge.
+constexpr int sortArrowLeft(int headerLeft, int headerWidth)
+{
+    return headerLeft + headerWidth - 18;
+}
+
 ClickableLabel* tableLabel(QWidget* panel, const QString& name, const QString& text, QRect place)
 {
     auto* label = named(new ClickableLabel(text, panel), name);
@@ -104,6 +118,8 @@ ClickableLabel* addTableColumn(QWidget* panel, const TableColumn& column, TableC
     ClickableLabel* header = tableLabel(panel, elementName(column.headerArray, column.headerIndex),
                                         QString::fromUtf8(column.header), {column.left, 0, column.width, 14});
     header->setStyleSheet(QStringLiteral("color: blue;"));
+    // The caption centres in what the sort arrow leaves of the header, so that the two never touch.
+    header->setContentsMargins(0, 0, column.width - sortArrowLeft(0, column.width), 0);
     for (int i = 0; i < kRowsPerPage; ++i)
         rows[static_cast<std::size_t>(i)] = tableLabel(panel, elementName(column.rowName, i), {}, {column.left, 16 * (i + 1), column.width, 14});
     return header;
@@ -120,16 +136,6 @@ std::array<ClickableLabel*, 2> makeSortMarkers(QWidget* panel, const char* array
     }
     placeSortMarkers(markers, firstHeader, false);
     return markers;
-}
-
-} // namespace
-
-namespace {
-
-// The left edge of the sort arrows: 18 pixels inside the header's right edge.
-constexpr int sortArrowLeft(int headerLeft, int headerWidth)
-{
-    return headerLeft + headerWidth - 18;
 }
 
 } // namespace

@@ -103,6 +103,7 @@ struct CatalogueWidgets {
     QLineEdit* Text8;       // the barcode
     QPushButton* Command15;
     QPushButton* Command17;
+    QLabel* NegativePriceNote;
     QLabel* NextStartNote;
 };
 

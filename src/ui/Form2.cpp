@@ -12,6 +12,8 @@ namespace qinghe {
 
 namespace {
 
+// The title of every opening but a first run's.
+constexpr auto kVerificationTitle = "管理员验证";
 constexpr int kConfirmPlaceLeft = 128;
 constexpr int kCancelPlaceLeft = 24;
 constexpr int kButtonTop = 128;
@@ -41,7 +43,7 @@ QPushButton* placedButton(QWidget* parent, const char* name, const char* caption
 Form2::Form2()
 {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("管理员验证"));
+    setWindowTitle(QString::fromUtf8(kVerificationTitle));
     setFixedSize(296, 172);
 
     Check1 = named(new QCheckBox(QStringLiteral("我是管理员"), this), QLatin1String("Check1"));
@@ -87,6 +89,22 @@ void Form2::showInCancelPlace(QPushButton* button)
 {
     for (QPushButton* placed : {Command2, Command4})
         placed->setVisible(placed == button);
+}
+
+void Form2::switchToVerification()
+{
+    setWindowTitle(QString::fromUtf8(kVerificationTitle));
+    showInConfirmPlace(Command1);
+    Text2->hide();
+    Label2->hide();
+    Label1->show();
+    Check1->show();
+}
+
+void Form2::reject()
+{
+    if (!Command4->isHidden())
+        Command4->click();
 }
 
 void Form2::closeEvent(QCloseEvent* event)

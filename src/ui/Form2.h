@@ -20,6 +20,8 @@ public:
 
     // Start-up with no administrator password yet: the dialog asks for a new one, twice.
     void switchToFirstRun();
+    // Once the first password is set: the dialog asks for a password, under its own title.
+    void switchToVerification();
     // Shows `button` in its place and hides the others there. A button lying under another is
     // hidden, not merely covered, so that Tab and Space cannot reach it.
     void showInConfirmPlace(QPushButton* button);
@@ -37,8 +39,9 @@ public:
     QPushButton* Command5;
 
 public slots:
-    // Escape would reject a dialog; a password check can only be left through its buttons.
-    void reject() override {}
+    // Escape would reject a dialog: during a check it presses "取  消", which only closes the
+    // dialog; at start-up, where "取消" ends the program, it does nothing.
+    void reject() override;
 
 protected:
     // Closing by the frame or by Alt+F4 is always refused.

@@ -29,7 +29,8 @@ LedgerApp::LedgerApp(Platform& platform, DataFolders folders)
       catalogue_(session_, form1_.catalogue, *this),
       totals_(session_, form1_.totals),
       output_(session_, form1_),
-      find_(session_, form1_.find, *this)
+      find_(session_, form1_.find, *this),
+      paging_(form1_)
 {
     QObject::connect(form1_.Command3, &QPushButton::clicked, form1_.Command3, [this] { exitRequested(); });
     form1_.onCloseRequested = [this] { return exitRequested(); };
@@ -40,6 +41,8 @@ LedgerApp::LedgerApp(Platform& platform, DataFolders folders)
         form1_.Tkey->clear();
         entry_.keyBoxEnter(typed);
     });
+    // Esc, from whichever control of the main window has the focus, never ends the run.
+    onKeys(&form1_, {Qt::Key_Escape}, [this](int) { entry_.cancelFromKeyboard(); });
     QObject::connect(form1_.Command2, &QPushButton::clicked, form1_.Command2, [this] { settings_.open(); });
     // The keyboard rests on the off-screen key box whenever no field needs it.
     for (QPushButton* button : {form1_.Command1, form1_.Command2, form1_.Command3})

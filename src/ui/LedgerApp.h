@@ -13,6 +13,7 @@
 #include "ui/ReportOutputPanel.h"
 #include "ui/ReportPanel.h"
 #include "ui/SettingsPanel.h"
+#include "ui/TablePaging.h"
 #include "ui/TotalsPanel.h"
 
 namespace qinghe {
@@ -81,6 +82,7 @@ private:
     TotalsPanel totals_;
     ReportOutputPanel output_;
     FindPanel find_;
+    TablePaging paging_;
 };
 
 } // namespace qinghe

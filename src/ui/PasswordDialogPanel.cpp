@@ -77,8 +77,11 @@ void PasswordDialogPanel::identityToggled()
     const PasswordPrompt prompt = chooseIdentity(session_, dialog_.Check1->isChecked());
     dialog_.Label1->setText(qtText(promptText(prompt)));
     dialog_.Text1->setVisible(session_.dialog.EntryShown);
+    // After a click on "我是管理员" the password goes straight into the box, where there is one.
     if (!session_.dialog.EntryShown)
         dialog_.Command1->setFocus();
+    else
+        dialog_.Text1->setFocus();
 }
 
 void PasswordDialogPanel::refuseTypedPassword()
@@ -119,12 +122,8 @@ void PasswordDialogPanel::setPasswordClicked()
     links_.openMainWindow();
     dialog_.hide();
     links_.administratorVerified();
-    dialog_.showInConfirmPlace(dialog_.Command1);
-    dialog_.Text2->hide();
-    dialog_.Label2->hide();
+    dialog_.switchToVerification();
     dialog_.Text1->clear();
-    dialog_.Label1->show();
-    dialog_.Check1->show();
 }
 
 void PasswordDialogPanel::cancelClicked()

@@ -16,8 +16,12 @@ public:
     explicit ReportChartWindow(QWidget* owner);
 
     void draw(const ReportChart& chart);
+    // Shows the window; one that was closed opens beside the main window.
+    void showBeside(QWidget& mainWindow);
 
 private:
+    void placeBeside(QWidget& mainWindow);
+
     QChart* chart_;
     QChartView* view_;
 };

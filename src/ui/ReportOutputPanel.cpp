@@ -13,7 +13,7 @@
 #include <QComboBox>
 #include <QKeySequence>
 #include <QMenu>
-#include <QToolButton>
+#include <QPushButton>
 
 namespace qinghe {
 
@@ -41,12 +41,13 @@ void offerInReportTable(const ReportWidgets& report, const QList<QAction*>& comm
 
 ReportOutputPanel::ReportOutputPanel(Session& session, Form1& form) : session_(session), form_(form)
 {
-    menuButton_ = named(new QToolButton(&form), QStringLiteral("ReportOutput"));
-    menuButton_->setText(QStringLiteral("导出打印"));
+    // A push button draws its menu arrow clear of the edge, as the selector beside it does.
+    menuButton_ = named(new QPushButton(QStringLiteral("导出打印"), &form), QStringLiteral("ReportOutput"));
     const QRect selector = form.report.Combo3->geometry();
     menuButton_->setGeometry(selector.left() - kMenuButtonGap - kMenuButtonWidth, selector.top(), kMenuButtonWidth,
                              selector.height());
-    menuButton_->setPopupMode(QToolButton::InstantPopup);
+    // In the Tab round where it stands, between "个人设置" and the selector.
+    QWidget::setTabOrder(form.Command2, menuButton_);
     auto* menu = new QMenu(menuButton_);
     menuButton_->setMenu(menu);
 
@@ -97,9 +98,7 @@ void ReportOutputPanel::showChart()
         chart_ = new ReportChartWindow(&form_);
     if (!drawChart())
         return;
-    chart_->show();
-    chart_->raise();
-    chart_->activateWindow();
+    chart_->showBeside(form_);
 }
 
 bool ReportOutputPanel::drawChart()

@@ -6,7 +6,7 @@
 #include <QPointer>
 
 class QAction;
-class QToolButton;
+class QPushButton;
 
 namespace qinghe {
 
@@ -33,7 +33,7 @@ private:
 
     Session& session_;
     Form1& form_;
-    QToolButton* menuButton_;
+    QPushButton* menuButton_;
     QPointer<ReportChartWindow> chart_;
 };
 

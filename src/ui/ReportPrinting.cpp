@@ -25,11 +25,17 @@ QString cell(const char* tag, std::string_view text, bool figure)
 
 QString printoutHtml(const ReportPrintout& printout)
 {
-    QString html = QStringLiteral("<h2>%1</h2><p>%2&nbsp;&nbsp;&nbsp;&nbsp;%3</p><p>")
+    QString html = QStringLiteral("<h2>%1</h2><p>%2&nbsp;&nbsp;&nbsp;&nbsp;%3</p>")
                        .arg(escaped(printout.title), escaped(printout.kindCaption), escaped(printout.printedOn));
-    for (const std::string& total : printout.totals)
-        html += escaped(total) + QStringLiteral("&nbsp;&nbsp;&nbsp;");
-    html += QStringLiteral("</p><table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\" style=\"border-collapse: collapse\"><thead><tr>");
+    // The totals as on screen, amounts above counts. Chinese text may break between any two
+    // characters, so each label keeps a cell of its own, wide enough for the largest figures.
+    html += QStringLiteral("<table width=\"100%\" cellpadding=\"2\"><tr>");
+    for (std::size_t i = 0; i < printout.totals.size(); ++i) {
+        if (i == printout.totals.size() / 2)
+            html += QStringLiteral("</tr><tr>");
+        html += QStringLiteral("<td width=\"33%\">") + escaped(printout.totals[i]) + QStringLiteral("</td>");
+    }
+    html += QStringLiteral("</tr></table><br><table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\" style=\"border-collapse: collapse\"><thead><tr>");
     for (std::size_t column = 0; column < printout.headers.size(); ++column)
         html += cell("th", printout.headers[column], column > 0);
     html += QStringLiteral("</tr></thead>");

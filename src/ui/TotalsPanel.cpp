@@ -7,6 +7,11 @@
 
 namespace qinghe {
 
+TotalsPanel::TotalsPanel(Session& session, TotalsWidgets& widgets) : session_(session), widgets_(widgets)
+{
+    widgets_.Label6.back()->setToolTip(qtText(kOtherRecordsToolTip));
+}
+
 void TotalsPanel::showTotals()
 {
     const Ledger& ledger = session_.ledger;

@@ -8,7 +8,7 @@ namespace qinghe {
 // The totals line along the bottom of the main window.
 class TotalsPanel {
 public:
-    TotalsPanel(Session& session, TotalsWidgets& widgets) : session_(session), widgets_(widgets) {}
+    TotalsPanel(Session& session, TotalsWidgets& widgets);
 
     void showTotals();
 

@@ -17,10 +17,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QToolButton>
 #include <QWheelEvent>
+
+#include <cstdlib>
 
 namespace qinghe::scenario {
 
@@ -210,12 +213,29 @@ void pressKeyAtFocus(QWidget* window, const std::string& key)
     sendKey(focused != nullptr ? focused : window, key, std::size(kNamedKeys));
 }
 
+namespace {
+
+// One notch; an event made here is not passed on to the parents as the window system's own is.
+void turnWheelOneNotch(QWidget* control, int direction)
+{
+    QPointF at(control->width() / 2.0, control->height() / 2.0);
+    for (QWidget* widget = control; widget != nullptr; widget = widget->parentWidget()) {
+        QWheelEvent turn(at, widget->mapToGlobal(at), QPoint(), QPoint(0, 120 * direction), Qt::NoButton, Qt::NoModifier,
+                         Qt::NoScrollPhase, false);
+        QApplication::sendEvent(widget, &turn);
+        if (turn.isAccepted() || widget->isWindow())
+            return;
+        at += widget->pos();
+    }
+}
+
+} // namespace
+
 void turnWheel(QWidget* control, int notches)
 {
-    const QPointF centre(control->width() / 2.0, control->height() / 2.0);
-    QWheelEvent wheel(centre, control->mapToGlobal(centre), QPoint(), QPoint(0, notches * 120), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(control, &wheel);
+    // The window system sends one event a notch.
+    for (int turned = 0; turned < std::abs(notches); ++turned)
+        turnWheelOneNotch(control, notches > 0 ? 1 : -1);
 }
 
 void typeAsScanner(QWidget* control, const std::string& code)
@@ -294,6 +314,8 @@ void chooseMenuItem(QWidget* control, const std::string& prefix)
 {
     QList<QAction*> items = control->actions();
     if (auto* button = qobject_cast<QToolButton*>(control); button != nullptr && button->menu() != nullptr)
+        items = button->menu()->actions();
+    if (auto* button = qobject_cast<QPushButton*>(control); button != nullptr && button->menu() != nullptr)
         items = button->menu()->actions();
     const QString wanted = QString::fromStdString(prefix);
     for (QAction* item : items)

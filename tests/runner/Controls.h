@@ -26,7 +26,8 @@ void typeAsScanner(QWidget* control, const std::string& code);
 // A key pressed in `window` wherever its keyboard focus rests, without moving it first; a hidden
 // or disabled window takes no keys.
 void pressKeyAtFocus(QWidget* window, const std::string& key);
-// The mouse wheel turned over the control, `notches` away from the operator (negative: towards).
+// The mouse wheel turned over the control by `notches`, away from the operator when positive; the
+// control and then its parents are offered the turn until one takes it, as on a screen.
 void turnWheel(QWidget* control, int notches);
 void chooseItem(QWidget* control, int index);
 void chooseItemByPrefix(QWidget* control, const std::string& prefix);

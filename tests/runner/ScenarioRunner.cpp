@@ -639,6 +639,7 @@ void ScenarioRunner::act(const Words& words)
         {"tick", {2, [](QWidget* target, const Words&) { setTicked(target, true); }}},
         {"untick", {2, [](QWidget* target, const Words&) { setTicked(target, false); }}},
         {"key", {3, [](QWidget* target, const Words& w) { pressKey(target, w[2]); }}},
+        {"wheel", {3, [](QWidget* target, const Words& w) { turnWheel(target, number(w[2])); }}},
         {"type", {3, [](QWidget* target, const Words& w) { typeInto(target, w[2]); }}},
         {"choose", {3, [](QWidget* target, const Words& w) { chooseItem(target, number(w[2])); }}},
         {"choose-text", {3, [](QWidget* target, const Words& w) { chooseItemByPrefix(target, w[2]); }}},
@@ -650,7 +651,6 @@ void ScenarioRunner::act(const Words& words)
              const CivilDate date = civilFromDay(day);
              pickDate(target, date.year, static_cast<int>(date.month), static_cast<int>(date.day));
          }}},
-        {"wheel", {3, [](QWidget* target, const Words& w) { turnWheel(target, number(w[2])); }}},
     };
     const std::string& command = words.front();
     needWords(words, 2);

@@ -34,5 +34,21 @@ TEST(ReportChartTest, ProductsSharingANameAreToldApartByTheirNumbers)
     EXPECT_EQ(chart.bars, (std::vector<ChartBar>{{"苹果（1号）  2.00", 2.0}, {"梨  3.00", 3.0}, {"苹果（3号）  4.00", 4.0}}));
 }
 
+TEST(ReportChartTest, SmallAmountsBesideALargeOneKeepAVisibleBarAndZeroHasNone)
+{
+    const auto ledger = ledgerWith({{"冰箱", 20000.0F}, {"纸袋", 0.5F}, {"找零", -0.5F}, {"赠品", 0.0F}, {"房租", -3000.0F}},
+                                   {record(1, 2024, 1, 5), record(2, 2024, 1, 5), record(3, 2024, 1, 5), record(4, 2024, 1, 5),
+                                    record(5, 2024, 1, 5)});
+    const DateIndex index = builtIndex(ledger);
+    ReportWorkList Combo4;
+    const ReportChart chart = reportChart(ReportKind::Product, wholeReport(ReportKind::Product, index, ledger.products, Combo4, 0, false));
+    EXPECT_EQ(chart.bars, (std::vector<ChartBar>{{"冰箱  20000.00", 20000.0},
+                                                 {"纸袋  0.50", 600.0},
+                                                 {"找零  -0.50", -600.0},
+                                                 {"赠品  0.00", 0.0},
+                                                 {"房租  -3000.00", -3000.0}}))
+        << "the captions keep the exact amounts";
+}
+
 } // namespace
 } // namespace qinghe

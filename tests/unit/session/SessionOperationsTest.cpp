@@ -1,16 +1,19 @@
 #include "FileFixtures.h"
 #include "ScriptedFixtures.h"
 
+#include "access/AccessTexts.h"
 #include "session/Entry.h"
 #include "session/Exit.h"
 #include "session/Undo.h"
 #include "session/Permissions.h"
 #include "session/ReportSelection.h"
+#include "session/SettingsChanges.h"
 #include "session/Startup.h"
 #include "storage/InstalledFiles.h"
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -155,6 +158,22 @@ TEST_F(SessionOperations, AdministratorMayRecordAndDeleteWithoutPermissions)
     access.AdministratorVerified = true;
     EXPECT_TRUE(mayRecord(access));
     EXPECT_TRUE(mayDelete(access));
+}
+
+TEST_F(SessionOperations, RefusedTitleIsOfferedAgainAsTyped)
+{
+    install();
+    startUp(session, screen);
+    session.access.AdministratorVerified = true;
+    const std::string tooLong = "青禾账簿新华路第一分店小卖部";
+    world.answers = {{"ok", tooLong}, {"ok", ""}, {"ok", "新华路第一分店"}};
+    scripted.transcript.str({});
+
+    EXPECT_EQ(askWindowTitle(session), "新华路第一分店");
+    EXPECT_EQ(session.access.WindowTitle, "新华路第一分店");
+    const std::string asked = scripted.transcript.str();
+    EXPECT_NE(asked.find("input 提示 请输入名称 " + tooLong + "\n"), std::string::npos) << asked;
+    EXPECT_EQ(world.unmatchedMessages, std::deque<std::string>{std::string(texts::kTitleTooLong)});
 }
 
 TEST_F(SessionOperations, ReportIsBuiltOnlyForANewKindOnceTheIndexIsReady)
