@@ -7,9 +7,10 @@
 
 namespace qinghe {
 
-std::string catalogueListItem(const Product& product)
+std::string catalogueListItem(const Product& product, std::string_view barcode)
 {
-    return product.name + "  ￥" + Currency::fromPrice(product.price).fixed2();
+    const std::string item = product.name + "  ￥" + Currency::fromPrice(product.price).fixed2();
+    return barcode.empty() ? item : item + "  条码" + std::string(barcode);
 }
 
 std::string productChooserItem(const Product& product)

@@ -9,8 +9,9 @@
 
 namespace qinghe {
 
-// The catalogue list item of a slot: name, two blanks, "￥" and the price.
-std::string catalogueListItem(const Product& product);
+// The catalogue list item of a slot: name, two blanks, "￥" and the price; then, for a product with
+// a barcode, two blanks and "条码" with the code.
+std::string catalogueListItem(const Product& product, std::string_view barcode = {});
 // The product chooser item: name and "[￥price]". The slot travels with the item as its data.
 std::string productChooserItem(const Product& product);
 // The named slots in the order the product chooser lists them: by their item text followed by

@@ -10,5 +10,6 @@ inline constexpr std::string_view kLedgerDateHeader = "销售日期";
 inline constexpr std::string_view kLedgerNameHeader = "商品名";
 inline constexpr std::string_view kLedgerPriceHeader = "价格";
 inline constexpr std::string_view kLedgerTimeHeader = "时间";
+inline constexpr std::string_view kBarcodeHeader = "条码";
 
 } // namespace qinghe

@@ -9,11 +9,13 @@
 
 namespace qinghe {
 
-LedgerCsv::LedgerCsv(const RecordIndexList& byDate, const Catalogue& products) : byDate_(byDate)
+LedgerCsv::LedgerCsv(const RecordIndexList& byDate, const Catalogue& products, const Barcodes& barcodes)
+    : byDate_(byDate)
 {
     for (std::size_t product = 0; product < kProductSlots; ++product) {
         nameCells_[product] = csvTextCell(products[product].name);
         priceCells_[product] = amountOf(products, static_cast<std::int16_t>(product)).fixed2();
+        barcodeCells_[product] = csvTextCell(barcodes[product]);
     }
 }
 
@@ -21,7 +23,7 @@ std::string LedgerCsv::head() const
 {
     CsvText csv;
     csv.addLine({std::string(kLedgerDateHeader), std::string(kLedgerTimeHeader), std::string(kLedgerNameHeader),
-                 std::string(kLedgerPriceHeader)});
+                 std::string(kLedgerPriceHeader), std::string(kBarcodeHeader)});
     return csv.bytes();
 }
 
@@ -37,7 +39,8 @@ void LedgerCsv::appendLines(std::size_t from, std::size_t to, std::string& out) 
             dateCell = isoDateText(record.day);
         }
         const auto product = static_cast<std::size_t>(record.product);
-        appendCsvLine(out, {dateCell, MinutesToTime(record.minute), nameCells_[product], priceCells_[product]});
+        appendCsvLine(out, {dateCell, MinutesToTime(record.minute), nameCells_[product], priceCells_[product],
+                            barcodeCells_[product]});
     }
 }
 

@@ -3,6 +3,7 @@
 #include "offline/OfflineTexts.h"
 #include "offline/DryRunStart.h"
 #include "offline/SqliteBooks.h"
+#include "storage/BarcodeFile.h"
 #include "storage/InstalledFiles.h"
 
 #include <algorithm>
@@ -21,7 +22,8 @@ std::string fileNameOf(const std::string& path)
 bool isDataFileName(std::string_view name)
 {
     constexpr std::array kNames{kLedgerFileName,     kSettingsFileName,   kCatalogueFileName, kViewStateFileName,
-                                kLedgerMirrorName,   kSettingsMirrorName, kInstanceLockName};
+                                kLedgerMirrorName,   kSettingsMirrorName, kInstanceLockName,  kBarcodeFileName,
+                                kBarcodeMirrorName};
     return std::ranges::find(kNames, name) != kNames.end();
 }
 
@@ -53,7 +55,7 @@ BooksExportOutcome exportBooks(FileSystem& disk, const DataFolders& folders, Loc
         outcome.notices.push_back(message.text);
     const Session& session = *run.session;
     const std::string shopName = shopOf(session, shop);
-    const std::optional<std::vector<std::byte>> database = sqliteBooks(session.Products, session.ledger, shopName);
+    const std::optional<std::vector<std::byte>> database = sqliteBooks(session.Products, session.barcodes, session.ledger, shopName);
     if (!database || !disk.createFile(target, *database)) {
         outcome.status = 1;
         outcome.message = texts::exportFailedMessage(target);

@@ -20,7 +20,8 @@ constexpr std::string_view kTables = R"(
 CREATE TABLE products (
   slot INTEGER PRIMARY KEY,  -- 商品号，1-511
   name TEXT NOT NULL,
-  price REAL NOT NULL        -- 元；负数是支出项目
+  price REAL NOT NULL,       -- 元；负数是支出项目
+  barcode TEXT               -- 条码；没有条码时为 NULL
 );
 CREATE TABLE records (
   slot INTEGER PRIMARY KEY,  -- 账本文件 shuju.dat 中的记录号
@@ -132,12 +133,12 @@ bool insert(sqlite3_stmt* statement, Bind bind)
 
 // The catalogue's named products, and every slot a record names, so that each record finds its
 // product.
-bool insertProducts(sqlite3* db, const Catalogue& products, const Ledger& ledger)
+bool insertProducts(sqlite3* db, const Catalogue& products, const Barcodes& barcodes, const Ledger& ledger)
 {
     std::array<bool, kProductSlots> used{};
     for (const LedgerRecord& record : ledger.Records)
         used[static_cast<std::size_t>(record.product)] = true;
-    const Statement statement = prepared(db, "INSERT INTO products VALUES (?, ?, ?)");
+    const Statement statement = prepared(db, "INSERT INTO products VALUES (?, ?, ?, ?)");
     if (!statement)
         return false;
     for (std::size_t slot = 1; slot < kProductSlots; ++slot) {
@@ -146,7 +147,8 @@ bool insertProducts(sqlite3* db, const Catalogue& products, const Ledger& ledger
             continue;
         const bool stored = insert(statement.get(), [&](sqlite3_stmt* s) {
             return sqlite3_bind_int(s, 1, static_cast<int>(slot)) == SQLITE_OK && bindText(s, 2, product.name)
-                && sqlite3_bind_double(s, 3, yuanOf(Currency::fromPrice(product.price))) == SQLITE_OK;
+                && sqlite3_bind_double(s, 3, yuanOf(Currency::fromPrice(product.price))) == SQLITE_OK
+                && (barcodes[slot].empty() ? sqlite3_bind_null(s, 4) == SQLITE_OK : bindText(s, 4, barcodes[slot]));
         });
         if (!stored)
             return false;
@@ -233,7 +235,8 @@ std::string_view reportViewName(ReportKind kind)
     return found == kPeriodViews.end() ? kProductView : found->name;
 }
 
-std::optional<std::vector<std::byte>> sqliteBooks(const Catalogue& products, const Ledger& ledger, const std::string& shop)
+std::optional<std::vector<std::byte>> sqliteBooks(const Catalogue& products, const Barcodes& barcodes, const Ledger& ledger,
+                                                  const std::string& shop)
 {
     sqlite3* opened = nullptr;
     const int status = sqlite3_open_v2(":memory:", &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -244,7 +247,7 @@ std::optional<std::vector<std::byte>> sqliteBooks(const Catalogue& products, con
     for (const PeriodView& view : kPeriodViews)
         schema += periodViewSql(view);
     schema += productViewSql();
-    if (!run(db.get(), "BEGIN") || !run(db.get(), schema) || !insertProducts(db.get(), products, ledger)
+    if (!run(db.get(), "BEGIN") || !run(db.get(), schema) || !insertProducts(db.get(), products, barcodes, ledger)
         || !insertRecords(db.get(), products, ledger, shop) || !run(db.get(), "COMMIT"))
         return std::nullopt;
     return serialized(db.get());

@@ -1,5 +1,6 @@
 #include "session/CatalogueEditing.h"
 
+#include "catalogue/Barcode.h"
 #include "catalogue/PickerItems.h"
 #include "catalogue/ProductEdit.h"
 #include "index/ProductOrder.h"
@@ -20,6 +21,25 @@ constexpr std::string_view kThisProduct = "此商品";
 std::uint64_t rowOffset(int row)
 {
     return static_cast<std::uint64_t>(row) * kCatalogueRecordSize;
+}
+
+// Why the code typed for `slot` cannot be stored: a code that breaks the rules, one another product
+// carries already (named as the catalogue file holds it now), or a changed code while the barcode
+// file cannot be written.
+std::optional<std::string> barcodeChangeProblem(Session& session, int slot, const std::string& code)
+{
+    if (!code.empty()) {
+        if (std::optional<std::string> problem = barcodeProblem(code))
+            return problem;
+        if (const std::optional<int> owner = barcodeOwner(session.barcodes, code, slot)) {
+            const std::string name = readCatalogueRow(session, *owner - 1).name;
+            return "条码 " + code + " 已用于商品“" + (name.empty() ? "第 " + std::to_string(*owner) + " 号（名称为空）" : name)
+                + "”，同一个条码只能用于一种商品";
+        }
+    }
+    if (code != session.barcodes[static_cast<std::size_t>(slot)] && !session.barcodeFiles.isUsable())
+        return session.barcodeFiles.unusableMessage();
+    return std::nullopt;
 }
 
 // Live records of the product in catalogue slot `slot`.
@@ -91,32 +111,49 @@ Product readCatalogueRow(Session& session, int row)
     return entry ? Product{std::move(entry->name), entry->price} : Product{};
 }
 
-std::optional<std::string> storeCatalogueRow(Session& session, int row, std::string_view name, std::string_view priceText)
+std::optional<std::string> storeCatalogueRow(Session& session, int row, const ProductTyped& typed)
 {
     Platform& platform = session.platform;
     if (!session.catalogueEdit || row < 0 || row >= kCatalogueSlots) {
         showStop(platform, kNoRowSelected);
         return std::nullopt;
     }
-    const std::optional<Currency> price = readPriceBox(priceText);
+    const std::optional<Currency> price = readPriceBox(typed.priceText);
     if (!price) {
         showStop(platform, texts::kPriceNotANumber);
         return std::nullopt;
     }
-    if (const std::optional<std::string_view> problem = productEditProblem(name, *price)) {
+    if (const std::optional<std::string_view> problem = productEditProblem(typed.name, *price)) {
         showStop(platform, *problem);
         return std::nullopt;
     }
-    const Product product{std::string(name), price->toFloat()};
+    const int slot = row + 1;
+    // A freed slot takes its code with it, so that the code never scans as a product that is gone.
+    const std::string code(typed.name.empty() ? std::string_view() : trimmedBarcode(typed.barcodeText));
+    if (const std::optional<std::string> problem = barcodeChangeProblem(session, slot, code)) {
+        showStop(platform, *problem);
+        return std::nullopt;
+    }
+    const Product product{std::string(typed.name), price->toFloat()};
     if (!historyChangeAgreed(session, row, product))
         return std::nullopt;
+    const std::string previousCode = session.barcodes[static_cast<std::size_t>(slot)];
+    const bool codeChanges = code != previousCode;
+    if (codeChanges) {
+        if (reportWrite(platform, session.barcodeFiles.write(slot, code)))
+            return std::nullopt;
+        session.barcodes[static_cast<std::size_t>(slot)] = code;
+    }
     const std::optional<CatalogueRecordBytes> bytes = encodeCatalogueRecord({product.name, product.price});
     if (!bytes || !writeOrPutBack(*session.catalogueEdit, rowOffset(row), *bytes)) {
+        // The product as it was keeps the code it had, so that the operator's "not done" holds.
+        if (codeChanges && session.barcodeFiles.write(slot, previousCode) != WriteResult::PrimaryFailed)
+            session.barcodes[static_cast<std::size_t>(slot)] = previousCode;
         reportWrite(platform, WriteResult::PrimaryFailed);
         return std::nullopt;
     }
     platform.beep();
-    return catalogueListItem(product);
+    return catalogueListItem(product, code);
 }
 
 bool takeStoredProductNow(Session& session, int row)

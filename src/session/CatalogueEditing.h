@@ -17,11 +17,19 @@ void closeCatalogueEditor(Session& session);
 // an empty slot.
 Product readCatalogueRow(Session& session, int row);
 
-// "修改": stores the product typed for the selected row (-1 when none is selected). A change to a
-// product that has live records is asked about first. The new text of the row when it was
-// stored, with a beep; nullopt when it was refused, not agreed to or could not be written, and
-// the operator was told.
-std::optional<std::string> storeCatalogueRow(Session& session, int row, std::string_view name, std::string_view priceText);
+// What the operator typed into the product panel's boxes.
+struct ProductTyped {
+    std::string_view name;
+    std::string_view priceText;
+    std::string_view barcodeText; // empty: the product has no code
+};
+
+// "修改": stores the product typed for the selected row (-1 when none is selected), its code in the
+// barcode file first and then its name and price in the catalogue file. A change to the name or
+// price of a product that has live records is asked about first. The new text of the row when it
+// was stored, with a beep; nullopt when it was refused, not agreed to or could not be written, and
+// the operator was told. A code takes effect at once.
+std::optional<std::string> storeCatalogueRow(Session& session, int row, const ProductTyped& typed);
 
 // After row `row` was stored: a product that no live record uses takes effect at once, so a
 // product entered on the first day can be sold at once; true then, and the product chooser is

@@ -97,7 +97,7 @@ void exportLedger(Session& session)
         askExportPath(platform, texts::kExportLedgerTitle, outputName(texts::kWholeLedgerName, platform.now().day));
     if (!path)
         return;
-    const LedgerCsv csv(session.index.RecordLists[0], session.Products);
+    const LedgerCsv csv(session.index.RecordLists[0], session.Products, session.barcodes);
     // The window's events run while the file is written: nothing may change the list meanwhile.
     session.view.ViewReady = false;
     const LedgerWrite written = writeLedgerFile(platform, csv, *path);

@@ -61,9 +61,14 @@ bool enterTransaction(Session& session, const EntryInput& input)
     const EntryMoment& when = std::get<EntryMoment>(moment);
     if (when.day > today && !operatorConfirmsFutureDay(platform, when.day))
         return false;
-    const RecordItem record{when.day, when.minute, *product};
+    return recordUnits(session, {when.day, when.minute, *product}, *quantity);
+}
+
+bool recordUnits(Session& session, const RecordItem& record, int quantity)
+{
+    Platform& platform = session.platform;
     const QuantityEntry outcome =
-        recordTransactions(session.store, session.ledger, session.Products, session.index, record, *quantity);
+        recordTransactions(session.store, session.ledger, session.Products, session.index, record, quantity);
     if (outcome.message)
         showStop(platform, *outcome.message);
     if (outcome.recorded == 0)

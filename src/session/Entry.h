@@ -28,4 +28,9 @@ struct EntryInput {
 // and the current report is to be built afresh. True when any record was added.
 bool enterTransaction(Session& session, const EntryInput& input);
 
+// The common end of every way records are made: `quantity` units written, counted and indexed
+// (as many as fit, the operator told why not all), with the run's undo, the list on the new
+// records' page and the report to be built afresh. True when one or more were added.
+bool recordUnits(Session& session, const RecordItem& record, int quantity);
+
 } // namespace qinghe

@@ -2,12 +2,14 @@
 
 #include "access/AccessState.h"
 #include "access/PasswordDialogState.h"
+#include "catalogue/Barcode.h"
 #include "catalogue/Product.h"
 #include "index/DateIndex.h"
 #include "ledger/Ledger.h"
 #include "platform/Platform.h"
 #include "session/UndoHistory.h"
 #include "session/ViewState.h"
+#include "storage/BarcodeFile.h"
 #include "storage/DataStore.h"
 
 #include <cstdint>
@@ -19,7 +21,10 @@ namespace qinghe {
 // One run of the program: the outside world, the open data files and everything the main window
 // holds for the whole run.
 struct Session {
-    Session(Platform& platform, DataFolders folders) : platform(platform), store(platform, std::move(folders)) {}
+    Session(Platform& platform, DataFolders folders)
+        : platform(platform), store(platform, std::move(folders)), barcodeFiles(platform, store.folders())
+    {
+    }
 
     Platform& platform;
     DataStore store;
@@ -31,6 +36,10 @@ struct Session {
     ViewState view;
     // The catalogue file, held open for editing exactly while the product panel is open.
     std::unique_ptr<DataFile> catalogueEdit;
+    // The codes scanned at the till, kept as the barcode file holds them: a stored code counts at
+    // once, unlike the names and prices it belongs to.
+    BarcodeFiles barcodeFiles;
+    Barcodes barcodes{};
     // This run's entries and deletions, for 撤销; it ends with the run.
     UndoHistory undoHistory;
     // A product that has records was changed in the catalogue file; it shows from the next start.

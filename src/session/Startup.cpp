@@ -8,6 +8,7 @@
 #include "session/Messages.h"
 #include "session/Permissions.h"
 #include "session/PrimaryLoad.h"
+#include "session/Scanning.h"
 #include "session/ViewStateFile.h"
 #include "storage/StartupTexts.h"
 #include "storage/InstalledFiles.h"
@@ -112,6 +113,7 @@ void startUp(Session& session, StartupScreen& screen)
         return;
     if (!catalogue.damagedSlots.empty())
         showStop(platform, damagedProductsMessage(catalogue.damagedSlots));
+    openBarcodes(session);
     screen.showCatalogue();
     if (!offerSettingsMirrorForCount(session, storedLiveCount)
         || !loadPrimary(session, MirroredFile::Ledger, ledgerCopyRules(session, storedLiveCount)))
@@ -129,6 +131,7 @@ void startUp(Session& session, StartupScreen& screen)
     if (catalogue.missing)
         createMissingCatalogue(platform, store.folders());
     store.openMirrors();
+    session.barcodeFiles.makeMissingFiles();
     keepCopiesAtStart(session);
 }
 

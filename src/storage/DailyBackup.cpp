@@ -1,5 +1,7 @@
 #include "storage/DailyBackup.h"
 
+#include "storage/BarcodeFile.h"
+
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -13,7 +15,7 @@ namespace {
 constexpr std::string_view kBackupsFolderName = "backups";
 // A day folder still being filled; it never counts as a backup.
 constexpr std::string_view kUnfinishedSuffix = ".partial";
-constexpr std::array kBackedUpFiles{kLedgerFileName, kSettingsFileName, kCatalogueFileName, kViewStateFileName};
+constexpr std::array kBackedUpFiles{kLedgerFileName, kSettingsFileName, kCatalogueFileName, kViewStateFileName, kBarcodeFileName};
 
 std::string backupsFolder(const DataFolders& folders)
 {

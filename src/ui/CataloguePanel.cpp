@@ -29,12 +29,16 @@ CataloguePanel::CataloguePanel(Session& session, CatalogueWidgets& widgets, Pane
         widgets_.Text5->selectAll();
     });
     onEnterKey(widgets_.Text5, [this] { storeAndMoveOn(); });
+    // A scanner types the code and Enter: the row is stored and the next one comes up.
+    onEnterKey(widgets_.Text8, [this] { storeAndMoveOn(); });
 }
 
 void CataloguePanel::fillList()
 {
-    for (int slot = 1; slot <= kCatalogueSlots; ++slot)
-        widgets_.List1->addItem(qtText(catalogueListItem(session_.Products[static_cast<std::size_t>(slot)])));
+    for (int slot = 1; slot <= kCatalogueSlots; ++slot) {
+        const auto index = static_cast<std::size_t>(slot);
+        widgets_.List1->addItem(qtText(catalogueListItem(session_.Products[index], session_.barcodes[index])));
+    }
 }
 
 void CataloguePanel::open()
@@ -47,6 +51,7 @@ void CataloguePanel::open()
     }
     widgets_.Text3->clear();
     widgets_.Text5->clear();
+    widgets_.Text8->clear();
     widgets_.Command16->setEnabled(false);
     widgets_.Frame2->show();
 }
@@ -67,6 +72,7 @@ void CataloguePanel::rowSelected(int row)
     const Product product = readCatalogueRow(session_, row);
     widgets_.Text3->setText(qtText(product.name));
     widgets_.Text5->setText(qtText(priceEditText(product.price)));
+    widgets_.Text8->setText(qtText(session_.barcodes[static_cast<std::size_t>(row) + 1]));
     widgets_.Text3->setFocus();
     widgets_.Text3->selectAll();
 }
@@ -74,8 +80,10 @@ void CataloguePanel::rowSelected(int row)
 bool CataloguePanel::store()
 {
     const int row = widgets_.List1->currentRow();
-    const std::optional<std::string> listRow =
-        storeCatalogueRow(session_, row, widgets_.Text3->text().toStdString(), widgets_.Text5->text().toStdString());
+    const std::string name = widgets_.Text3->text().toStdString();
+    const std::string price = widgets_.Text5->text().toStdString();
+    const std::string barcode = widgets_.Text8->text().toStdString();
+    const std::optional<std::string> listRow = storeCatalogueRow(session_, row, {name, price, barcode});
     if (!listRow)
         return false;
     widgets_.List1->item(row)->setText(qtText(*listRow));

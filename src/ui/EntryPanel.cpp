@@ -3,6 +3,7 @@
 #include "catalogue/PickerItems.h"
 #include "ledger/EntryFields.h"
 #include "session/Entry.h"
+#include "session/Scanning.h"
 #include "ui/ControlNames.h"
 #include "ui/EventHooks.h"
 
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <utility>
 #include <variant>
 
 namespace qinghe {
@@ -58,12 +60,24 @@ EntryPanel::EntryPanel(Session& session, EntryWidgets& widgets, PanelLinks& link
     QObject::connect(widgets_.Calendar1, &QCalendarWidget::activated, widgets_.Calendar1, [this] { dayPicked(); });
     QObject::connect(widgets_.Command4, &QPushButton::released, widgets_.Command4, [this] { links_.restFocus(); });
     // Enter confirms from any field of the panel, so that a corrected date or time needs no mouse;
-    // Esc cancels, also in the picker, which would take it for a letter to search by.
+    // Esc cancels, also in the picker, which would take it for a letter to search by. In the picker
+    // Enter first reads what the keys typed there formed, as a scanner's code.
     for (QWidget* field : std::initializer_list<QWidget*>{widgets_.Combo2, widgets_.Text1, widgets_.Text2})
-        onKeys(field, {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape},
-               [this](int key) { key == Qt::Key_Escape ? close() : confirm(); });
+        onKeys(field, {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}, [this, field](int key) {
+            if (key == Qt::Key_Escape)
+                close();
+            else if (field == widgets_.Combo2)
+                chooserEnter();
+            else
+                confirm();
+        });
     filterEvents(widgets_.Combo2, changesTheClosedPicker);
-    QObject::connect(widgets_.Combo2, &QComboBox::activated, widgets_.Combo2, [this](int row) { chosenRow_ = row; });
+    // Installed after the filter above, so that it sees the keys that filter keeps from the picker.
+    onTypedCharacter(widgets_.Combo2, [this](char c) { chooserKeys_ += c; });
+    QObject::connect(widgets_.Combo2, &QComboBox::activated, widgets_.Combo2, [this](int row) {
+        chosenRow_ = row;
+        chooserKeys_.clear();
+    });
 }
 
 void EntryPanel::fillProducts()
@@ -79,6 +93,52 @@ void EntryPanel::openFromKeyboard()
     open();
     if (session_.view.EntryOpen)
         widgets_.Combo2->setFocus();
+}
+
+void EntryPanel::keyBoxEnter(const std::string& typed)
+{
+    if (trimmedBarcode(typed).empty()) {
+        openFromKeyboard();
+        return;
+    }
+    if (!session_.view.EntryOpen) {
+        if (scanAtIdle(session_, typed))
+            links_.ledgerChanged();
+        return;
+    }
+    // The panel is open but the keyboard rests on the key box, as after a click on "登  记".
+    const std::optional<std::int16_t> product = productOfBarcode(session_, typed);
+    if (!product) {
+        tellUnknownBarcode(session_, typed);
+        return;
+    }
+    chooseProduct(*product);
+    confirm();
+}
+
+void EntryPanel::chooserEnter()
+{
+    const std::string typed = std::exchange(chooserKeys_, std::string());
+    const ChooserKeysReading keys = readChooserKeys(session_, typed);
+    switch (keys.kind) {
+    case ChooserKeys::UnknownCode:
+        tellUnknownBarcode(session_, typed);
+        return;
+    case ChooserKeys::Barcode:
+        chooseProduct(keys.product);
+        break;
+    case ChooserKeys::None:
+    case ChooserKeys::NameSearch:
+        break;
+    }
+    confirm();
+}
+
+void EntryPanel::chooseProduct(std::int16_t product)
+{
+    // A scanned code is the operator's choice, as a row picked from the list is.
+    chosenRow_ = widgets_.Combo2->findData(static_cast<int>(product));
+    widgets_.Combo2->setCurrentIndex(chosenRow_);
 }
 
 void EntryPanel::cancelFromKeyboard()
@@ -98,6 +158,7 @@ void EntryPanel::open()
         return;
     session_.view.EntryOpen = true;
     links_.setEntryOpen(true);
+    chooserKeys_.clear();
     widgets_.Command4->setEnabled(false);
     widgets_.Picture2->show();
     widgets_.Picture2->raise();

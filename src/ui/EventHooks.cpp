@@ -48,6 +48,20 @@ void onKeys(QWidget* widget, std::initializer_list<int> keys, std::function<void
     });
 }
 
+void onTypedCharacter(QWidget* widget, std::function<void(char)> action)
+{
+    new EventHook(widget, [action = std::move(action)](QEvent* event) {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QString text = key->text();
+        const bool shortcut = (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
+        if (!shortcut && text.size() == 1 && text[0].unicode() >= 0x20 && text[0].unicode() <= 0x7E)
+            action(static_cast<char>(text[0].unicode()));
+        return false;
+    });
+}
+
 void onEnterKey(QWidget* widget, std::function<void()> action)
 {
     onKeys(widget, {Qt::Key_Return, Qt::Key_Enter}, [action = std::move(action)](int) { action(); });

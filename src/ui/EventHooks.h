@@ -19,6 +19,9 @@ void filterEvents(QWidget* widget, std::function<bool(QEvent*)> filter);
 void onKeys(QWidget* widget, std::initializer_list<int> keys, std::function<void(int key)> action);
 // Runs `action` when Enter is pressed in `widget`; the key goes no further.
 void onEnterKey(QWidget* widget, std::function<void()> action);
+// Runs `action` with each printable ASCII character typed into `widget`; the key goes on to the
+// widget as before.
+void onTypedCharacter(QWidget* widget, std::function<void(char)> action);
 // Runs `action` when `key` is pressed in `widget` with no modifier but the keypad's; the key goes
 // no further.
 void onKey(QWidget* widget, int key, std::function<void()> action);

@@ -99,6 +99,8 @@ struct CatalogueWidgets {
     QLineEdit* Text3;
     QLabel* PriceCaption; // Labgx(4) "价格："
     QLineEdit* Text5;
+    QLabel* BarcodeCaption; // Labgx(5) "条码："
+    QLineEdit* Text8;       // the barcode
     QPushButton* Command15;
     QPushButton* Command17;
     QLabel* NegativePriceNote;

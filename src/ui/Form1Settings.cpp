@@ -72,17 +72,17 @@ void Form1::layOutCatalogue(QWidget* settingsPanel)
     frame->setGeometry(360, 12, 300, 436);
     frame->hide();
     catalogue.List1 = named(new QListWidget(frame), QStringLiteral("List1"));
-    catalogue.List1->setGeometry(8, 24, 284, 250);
+    catalogue.List1->setGeometry(8, 24, 284, 216);
     catalogue.NameCaption = named(new QLabel(QStringLiteral("名称："), frame), elementName("Labgx", 3));
-    catalogue.NameCaption->setGeometry(8, 288, 44, 22);
+    catalogue.NameCaption->setGeometry(8, 254, 44, 22);
     catalogue.Text3 = named(new QLineEdit(frame), QStringLiteral("Text3"));
-    catalogue.Text3->setGeometry(52, 284, 240, 26);
+    catalogue.Text3->setGeometry(52, 250, 240, 26);
     catalogue.PriceCaption = named(new QLabel(QStringLiteral("价格："), frame), elementName("Labgx", 4));
-    catalogue.PriceCaption->setGeometry(8, 322, 44, 22);
+    catalogue.PriceCaption->setGeometry(8, 288, 44, 22);
     catalogue.Text5 = named(new QLineEdit(frame), QStringLiteral("Text5"));
-    catalogue.Text5->setGeometry(52, 318, 120, 26);
-    catalogue.Command15 = button(frame, "Command15", "修改", {180, 316, 54, 30});
-    catalogue.Command17 = button(frame, "Command17", "关闭", {238, 316, 54, 30});
+    catalogue.Text5->setGeometry(52, 284, 120, 26);
+    catalogue.Command15 = button(frame, "Command15", "修改", {180, 282, 54, 30});
+    catalogue.Command17 = button(frame, "Command17", "关闭", {238, 282, 54, 30});
     // Where a price is typed, what a negative one means: nothing else on screen says so.
     const QString negativePrice = QStringLiteral("价格填负数（如 -1500）的商品是支出，例如房租；它的记录计入“总支出”和“其它”。");
     catalogue.Text5->setToolTip(negativePrice);
@@ -92,6 +92,11 @@ void Form1::layOutCatalogue(QWidget* settingsPanel)
     catalogue.NextStartNote =
         new QLabel(QStringLiteral("改动立即存入商品文件。还没有记录的商品立即可以登记；已有记录的商品在下次启动本程序后生效。"), frame);
     catalogue.NextStartNote->setGeometry(8, 394, 284, 36);
+    catalogue.BarcodeCaption = named(new QLabel(QStringLiteral("条码："), frame), elementName("Labgx", 5));
+    catalogue.BarcodeCaption->setGeometry(8, 322, 44, 22);
+    catalogue.Text8 = named(new QLineEdit(frame), QStringLiteral("Text8"));
+    catalogue.Text8->setGeometry(52, 318, 240, 26);
+    catalogue.Text8->setPlaceholderText(QStringLiteral("扫描商品条码或手工输入，可不填"));
     catalogue.NextStartNote->setWordWrap(true);
 }
 

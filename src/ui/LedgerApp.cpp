@@ -34,7 +34,13 @@ LedgerApp::LedgerApp(Platform& platform, DataFolders folders)
 {
     QObject::connect(form1_.Command3, &QPushButton::clicked, form1_.Command3, [this] { exitRequested(); });
     form1_.onCloseRequested = [this] { return exitRequested(); };
-    onEnterKey(form1_.Tkey, [this] { entry_.openFromKeyboard(); });
+    // What a scanner or a person typed into the key box counts from the moment it has the focus.
+    onFocusIn(form1_.Tkey, [this] { form1_.Tkey->clear(); });
+    onEnterKey(form1_.Tkey, [this] {
+        const std::string typed = form1_.Tkey->text().toStdString();
+        form1_.Tkey->clear();
+        entry_.keyBoxEnter(typed);
+    });
     // Esc, from whichever control of the main window has the focus, never ends the run.
     onKeys(&form1_, {Qt::Key_Escape}, [this](int) { entry_.cancelFromKeyboard(); });
     QObject::connect(form1_.Command2, &QPushButton::clicked, form1_.Command2, [this] { settings_.open(); });

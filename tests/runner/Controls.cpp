@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -235,6 +236,26 @@ void turnWheel(QWidget* control, int notches)
     // The window system sends one event a notch.
     for (int turned = 0; turned < std::abs(notches); ++turned)
         turnWheelOneNotch(control, notches > 0 ? 1 : -1);
+}
+
+void typeAsScanner(QWidget* control, const std::string& code)
+{
+    const QPointer<QWidget> target(control);
+    for (const QChar c : QString::fromStdString(code)) {
+        // For printable ASCII a key's code is its character, letters in upper case.
+        const int key = c.toUpper().unicode();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(control, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(control, &release);
+    }
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(control, &enter);
+    // Enter may have closed the panel the control sits in, or ended the run.
+    if (target) {
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(control, &release);
+    }
 }
 
 void chooseItem(QWidget* control, int index)

@@ -20,6 +20,9 @@ void clickControl(QWidget* control);
 void doubleClickControl(QWidget* control);
 void typeInto(QWidget* control, const std::string& text);
 void pressKey(QWidget* control, const std::string& key);
+// A barcode scanner acting as a keyboard: each character of `code` pressed and released in turn,
+// then Enter, all into `control`, where the keyboard focus already is.
+void typeAsScanner(QWidget* control, const std::string& code);
 // A key pressed in `window` wherever its keyboard focus rests, without moving it first; a hidden
 // or disabled window takes no keys.
 void pressKeyAtFocus(QWidget* window, const std::string& key);

@@ -146,6 +146,7 @@ void ScenarioRunner::execute(const Words& words)
         {"expect", &ScenarioRunner::expect},
         {"dump", &ScenarioRunner::dump},
         {"echo", &ScenarioRunner::echo},
+        {"scan", &ScenarioRunner::scan},
         {"idle-check", &ScenarioRunner::idleCheck},
         {"check", &ScenarioRunner::check},
         {"export-sqlite", &ScenarioRunner::exportSqlite},
@@ -171,6 +172,17 @@ void ScenarioRunner::install(const Words&)
 {
     if (!installDataFiles(files_, folders_.program))
         unreadable("cannot install the data files");
+}
+
+void ScenarioRunner::scan(const Words& words)
+{
+    // The scanner types wherever the main window has the keyboard; a hidden or disabled window
+    // takes no keys.
+    needWords(words, 2);
+    QWidget& window = currentApp().form1();
+    QWidget* focused = window.focusWidget() != nullptr ? window.focusWidget() : &window;
+    if (reachable(focused))
+        typeAsScanner(focused, words[1]);
 }
 
 void ScenarioRunner::end(const Words&)

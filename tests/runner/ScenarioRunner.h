@@ -59,6 +59,7 @@ private:
     void expectFileLines(const Words& words, const std::optional<std::vector<unsigned char>>& bytes);
     void dump(const Words& words);
     void echo(const Words& words);
+    void scan(const Words& words);
     void idleCheck(const Words& words);
     void check(const Words& words);
     void exportSqlite(const Words& words);

@@ -7,21 +7,23 @@
 namespace qinghe {
 namespace {
 
-TEST(PickerItemsTest, CatalogueListShowsNameTwoBlanksAndThePrice)
+TEST(PickerItemsTest, CatalogueListShowsNameTwoBlanksThePriceAndABarcodeWhenThereIsOne)
 {
     struct Case {
         Product product;
+        const char* barcode;
         const char* item;
     };
     const Case cases[] = {
-        {{"苹果", 3.5F}, "苹果  ￥3.50"},
-        {{"工资", -20.0F}, "工资  ￥-20.00"},
-        {{"", 0.0F}, "  ￥0.00"},
-        {{"糖", 0.125F}, "糖  ￥0.13"},
-        {{"大件", 9999999.0F}, "大件  ￥9999999.00"},
+        {{"苹果", 3.5F}, "", "苹果  ￥3.50"},
+        {{"工资", -20.0F}, "", "工资  ￥-20.00"},
+        {{"", 0.0F}, "", "  ￥0.00"},
+        {{"糖", 0.125F}, "", "糖  ￥0.13"},
+        {{"大件", 9999999.0F}, "", "大件  ￥9999999.00"},
+        {{"苹果", 3.5F}, "6901234567892", "苹果  ￥3.50  条码6901234567892"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(catalogueListItem(c.product), c.item) << c.item;
+        EXPECT_EQ(catalogueListItem(c.product, c.barcode), c.item) << c.item;
 }
 
 TEST(PickerItemsTest, ProductChooserShowsNameAndPriceOnly)

@@ -4,6 +4,8 @@
 #include "offline/OfflineTexts.h"
 #include "platform/posix/PosixFiles.h"
 
+#include "storage/BarcodeFile.h"
+
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
@@ -47,6 +49,9 @@ protected:
                    sale(2025, 2, 1, 3)});
         d.writeCatalogue({{"苹果", 2.5F}, {"房租", -20.0F}});
         d.startOnce(kToday);
+        const BarcodeRecordBytes code = *encodeBarcodeRecord("6901234567892");
+        d.writeAt(d.file(kBarcodeFileName), 0, code);
+        d.writeAt(d.mirrorFile(kBarcodeMirrorName), 0, code);
     }
 
     BooksExportOutcome exportTo(const std::string& target, const std::optional<std::string>& shop = std::nullopt)
@@ -72,9 +77,10 @@ TEST_F(BooksExport, RecordsKeepTheirSlotsAndTakeTodaysPricesAndTheShopName)
     EXPECT_EQ(rowsOf(target, "SELECT * FROM records ORDER BY slot"),
               (std::vector<std::string>{"1|1|2025-01-01|600|10:00|2.5|0|青禾账簿", "3|2|2025-01-02|1439|23:59|-20.0|1|青禾账簿",
                                         "4|3|2025-02-01|600|10:00|0.0|0|青禾账簿"}));
-    // A record of an empty slot still finds its product, named as the catalogue leaves it.
+    // A record of an empty slot still finds its product, named as the catalogue leaves it; a
+    // product without a barcode has none.
     EXPECT_EQ(rowsOf(target, "SELECT * FROM products ORDER BY slot"),
-              (std::vector<std::string>{"1|苹果|2.5", "2|房租|-20.0", "3||0.0"}));
+              (std::vector<std::string>{"1|苹果|2.5|6901234567892", "2|房租|-20.0|NULL", "3||0.0|NULL"}));
     EXPECT_EQ(rowsOf(target, "SELECT period, amount, count FROM report_month_with_expenses"),
               (std::vector<std::string>{"2025-01|-17.5|2", "2025-02|0.0|1"}));
 }
@@ -100,6 +106,7 @@ TEST_F(BooksExport, RefusedBooksAndForbiddenTargetsWriteNothing)
     const std::string target = out.path() + "/books.sqlite";
     const Case cases[] = {
         {"a data file's name", [](auto&) {}, out.path() + "/shuju.dat", 2, texts::exportIntoDataFileMessage("shuju.dat")},
+        {"the barcode file's name", [](auto&) {}, out.path() + "/tm.dat", 2, texts::exportIntoDataFileMessage("tm.dat")},
         {"a folder", [](auto&) {}, out.path(), 2, texts::exportIntoFolderMessage(out.path())},
         {"a folder that is not there", [](auto&) {}, out.path() + "/none/books.sqlite", 1,
          texts::exportFailedMessage(out.path() + "/none/books.sqlite")},

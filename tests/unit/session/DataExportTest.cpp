@@ -62,12 +62,13 @@ TEST_F(DataExportTest, ReportIsSavedWhereTheOperatorSaysUnderANameThatSaysWhatAn
                                          "message 提示 information ok 已导出：月报.csv\nanswer ok\n");
 }
 
-TEST_F(DataExportTest, LedgerIsSavedWholeInDateOrder)
+TEST_F(DataExportTest, LedgerIsSavedWholeInDateOrderWithTheBarcodesAsTheyStandNow)
 {
+    session.barcodes[1] = "6901234567892";
     scripted.world.answers.push_back({"ok", "账目.CSV"});
     exportLedger(session);
-    EXPECT_EQ(saved("账目.CSV"), "\xEF\xBB\xBF销售日期,时间,商品名,价格\r\n2024-01-05,10:00,苹果,2.50\r\n"
-                                 "2024-01-06,00:00,房租,-40.00\r\n2024-02-01,00:00,苹果,2.50\r\n");
+    EXPECT_EQ(saved("账目.CSV"), "\xEF\xBB\xBF销售日期,时间,商品名,价格,条码\r\n2024-01-05,10:00,苹果,2.50,6901234567892\r\n"
+                                 "2024-01-06,00:00,房租,-40.00,\r\n2024-02-01,00:00,苹果,2.50,6901234567892\r\n");
     EXPECT_NE(scripted.transcript.str().find("save 导出全部账目 青禾账簿-全部账目-2026-12-12.csv\n"), std::string::npos);
 }
 
@@ -132,7 +133,7 @@ TEST_F(LargeLedgerExportTest, LedgerWrittenWhileEventsRunAndAnExitAskedMeanwhile
     EXPECT_GT(yields, 1);
     const std::string file = saved("账目.csv");
     EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), kRecords + 1);
-    EXPECT_TRUE(file.ends_with("2024-01-28,18:39,苹果,2.50\r\n"));
+    EXPECT_TRUE(file.ends_with("2024-01-28,18:39,苹果,2.50,\r\n"));
     ASSERT_EQ(scripted.world.unmatchedMessages.size(), 2U);
     EXPECT_EQ(scripted.world.unmatchedMessages.front(), "请稍后再试");
     EXPECT_EQ(scripted.world.unmatchedMessages.back(), "已导出：账目.csv");
