@@ -62,7 +62,7 @@ EntryPanel::EntryPanel(Session& session, EntryWidgets& widgets, PanelLinks& link
     // Enter confirms from any field of the panel, so that a corrected date or time needs no mouse;
     // Esc cancels, also in the picker, which would take it for a letter to search by. In the picker
     // Enter first reads what the keys typed there formed, as a scanner's code.
-    for (QWidget* field : std::initializer_list<QWidget*>{widgets_.Combo2, widgets_.Text1, widgets_.Text2})
+    for (QWidget* field : std::initializer_list<QWidget*>{widgets_.Combo2, widgets_.Text6, widgets_.Text1, widgets_.Text2})
         onKeys(field, {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}, [this, field](int key) {
             if (key == Qt::Key_Escape)
                 close();
