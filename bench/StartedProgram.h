@@ -44,7 +44,9 @@ struct StartedProgram {
         const std::int32_t before = liveCount();
         EntryWidgets& entry = app.form1().entry;
         entry.Command4->click();
+        // Chosen as the operator chooses; a picker moved any other way books nothing.
         entry.Combo2->setCurrentIndex(0);
+        emit entry.Combo2->activated(0);
         entry.Command5->click();
         transcript.str({});
         return liveCount() == before + 1;
